@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/audio/audio_device.h"
+#include "platform/graphics/sprite.h"
+#include "platform/resources/files.h"
+#include "platform/resources/image_decoder.h"
+
+namespace gp {
+
+/// The game's content, by path without the file ending. A resource that does not exist is answered as nothing,
+/// silently, since callers probe for optional files; one that is broken is logged with its path.
+class Resources {
+public:
+    Resources(const Files& files, ImageDecoder decodeImage);
+
+    bool Exists(const std::string& path) const;
+    /// An ".xml", ".json" or ".txt" file.
+    std::optional<std::string> LoadText(const std::string& path) const;
+    /// A ".png" or ".jpg" file.
+    Sprite LoadSprite(const std::string& path);
+    /// An ".ogg" or ".wav" file.
+    Clip LoadClip(const std::string& path);
+    /// A picture from the bytes of a file that is not content, such as a download. Empty when they do not decode.
+    Sprite DecodeSprite(const std::string& name, std::string bytes) const;
+
+    /// Drops the cached pictures and sounds that nothing else holds.
+    void ReleaseUnused();
+
+private:
+    const Files& files;
+    ImageDecoder decodeImage;
+    std::map<std::string, std::shared_ptr<Texture>> textures;
+    std::map<std::string, Clip> clips;
+};
+
+Resources& GetResources();
+
+}  // namespace gp
