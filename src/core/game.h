@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gp {
+
+struct GameOptions {
+    /// "NAME=JSON" each, laid over settings.json.
+    std::vector<std::string> settings;
+};
+
+/// Starts the game on the Runtime that exists now: forgets any earlier run, reads the settings, lists the scenes of
+/// the game map and loads the first. Answers why the game cannot start, or nothing when it did.
+[[nodiscard]] std::optional<std::string> StartGame(const GameOptions& options = {});
+
+/// Asks the controller to move to a location of the game map, or to "PreMenu", "MainMenu" or "LoadScreen".
+/// Answers why it cannot, or nothing when the move has begun.
+[[nodiscard]] std::optional<std::string> GoToLocation(const std::string& location);
+
+}  // namespace gp
