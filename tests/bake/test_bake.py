@@ -1,0 +1,131 @@
+"""Run with: /usr/bin/python3 -m unittest discover -s tests/bake"""
+
+import contextlib
+import io
+import os
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+from pathlib import Path
+from unittest import mock
+
+from PIL import Image, ImageChops
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "bake"))
+
+import pictures
+from assemble import assemble
+from common import BakeError, run
+
+ROOM = """
+<rect width="100%" height="100%" fill="#357"/>
+<rect id="plank" width="40" height="10" fill="#a63"/>
+<g transform="translate(10 0)">
+  <g class="piece" id="box">
+    <rect x="10" y="50" width="40" height="10" opacity="0.4"/>
+    <rect x="10" y="10" width="40" height="40" fill="#c33"/>
+  </g>
+  <use href="#plank" x="10" y="10"/>
+</g>
+<rect x="40" width="10" height="100" fill="#fff" opacity="0.5"/>
+<use class="piece" id="anchor" href="props.svg#anchor" x="110" y="20" width="60" height="60"/>
+<rect class="light" width="50%" height="100%" fill="#fc0" opacity="0.3"/>"""
+
+
+def svg(body, kind="location", width=200):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="100" viewBox="0 0 {width} 100" '
+            f'data-kind="{kind}" data-folder="Room" data-contours="yes" data-view-x="0">{body}</svg>')
+
+
+class BakeTest(unittest.TestCase):
+    def setUp(self):
+        self.project = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.enterContext(mock.patch.dict(os.environ, GULLPOINT_BAKE_CACHE=str(self.project / "cache")))
+        self.output = self.project / "out"
+
+    def write(self, path, text):
+        file = self.project / path
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(text)
+        return file
+
+    def bake(self):
+        """Returns what the bake says that it worked on."""
+        with contextlib.redirect_stdout(io.StringIO()) as said:
+            assemble(self.output, self.project)
+        return said.getvalue()
+
+    def image(self, name):
+        with Image.open(self.output / "Room" / name) as image:
+            return image.convert("RGBA")
+
+    def placements(self, attribute):
+        return {item.get("name"): [float(word) for word in item.get(attribute).split()]
+                for item in ET.parse(self.output / "Room/placements.xml").getroot()}
+
+    def test_pieces_laid_on_the_background_make_the_whole_picture(self):
+        source = self.write("art/pictures/Room.svg", svg(ROOM))
+        self.bake()
+        pictures.preview(source, self.output / "Room/whole.png")
+        laid = self.image("background.jpg")
+        anchors = self.placements("anchors")
+        for name, (left, _, _, top) in anchors.items():
+            laid.alpha_composite(self.image(f"{name}.png"), (round(left * 200), round((1 - top) * 100)))
+        difference = ImageChops.difference(laid, self.image("whole.png")).convert("L")
+        self.assertLess(difference.getextrema()[1], 16)
+        # The plank takes the top off the box; its contour is the whole square, without the shadow.
+        self.assertEqual(anchors["box"], [0.1, 0.4, 0.3, 0.8])
+        self.assertEqual(self.image("box_contour.png").getchannel("A").getbbox(), (4, 4, 124, 124))
+
+    def test_panorama_wraps_round_and_leaves_parallax_pieces_free(self):
+        self.write("art/pictures/Room.svg", svg("""
+            <rect width="3200" height="100"/>
+            <rect class="piece" id="reed" data-layer="near" x="100" y="10" width="40" height="20" fill="#0f0"/>
+            <rect width="120" height="100" fill="#fff"/>""", "panorama", 3200))
+        self.bake()
+        self.assertEqual(self.placements("position")["reed"], [-1480, 30])
+        self.assertEqual(self.placements("position")["tile7"], [1401, 0])
+        self.assertEqual(self.placements("size")["tile7"], [402, 100])
+        last = self.image("tile7.jpg").convert("L")
+        self.assertEqual([last.getpixel((x, 50)) > 128 for x in (399, 400, 401)], [False, True, True])
+        self.assertLess(self.image("tile0.jpg").getpixel((130, 20))[1], 16)
+
+    def test_only_changes_are_baked_and_only_its_own_stale_files_are_removed(self):
+        picture = self.write("art/pictures/Room.svg", svg(ROOM))
+        self.write("content/Scenes/a.xml", "one")
+        self.write("out/notes.txt", "mine")
+        self.assertIn("Room.svg", self.bake())
+        self.write("content/Scenes/a.xml", "three")
+        self.assertEqual(self.bake(), "")
+        self.assertEqual((self.output / "Scenes/a.xml").read_text(), "three")
+        picture.write_text(svg(ROOM.replace('id="box"', 'id="crate"')))
+        self.bake()
+        self.assertEqual([(self.output / f"Room/{name}.png").exists() for name in ("box", "crate")], [False, True])
+        picture.unlink()
+        self.bake()
+        self.assertEqual(sorted(os.listdir(self.output)), [".baked", "Scenes", "notes.txt"])
+
+    def test_music_is_as_long_as_its_bars_and_rings_on_into_its_start(self):
+        self.write("art/music/air.abc", "X:1\nT:Air\nM:3/4\nL:1/4\nQ:1/4=180\nK:C\nz3 | z c z |]\n")
+        self.bake()
+        samples = run("sox", self.output / "Sounds/air.ogg", "-t", "s16", "-", "remix", 1).stdout
+        samples = memoryview(samples).cast("h")
+        self.assertEqual(len(samples), 2 * 44100)
+        self.assertGreater(max(samples[:4410]), 100)
+
+    def test_faults_name_the_source_and_the_cause(self):
+        piece = '<rect class="piece" id="cup" width="9" height="9"/>'
+        cases = [
+            ("pictures/Bad.svg", svg("<g>"), "mismatched tag"),
+            ("pictures/Bad.svg", svg(piece * 2), "two pieces are called 'cup'"),
+            ("pictures/Bad.svg", svg(piece + '<rect width="20" height="20"/>'), "'cup' is wholly covered"),
+            ("pictures/Bad.svg", svg('<use href="props.svg#ankor"/>'), "no prop 'ankor'.*anchor"),
+            ("music/bad.abc", "X:1\nT:Bad\nM:3/4\nL:1/4\nQ:1/4=90\nK:C\nc3 | c2 | c3 | c3 |]\n", "Bar 1 has 2"),
+        ]
+        for path, text, complaint in cases:
+            with self.subTest(complaint):
+                source = self.write(f"art/{path}", text)
+                with self.assertRaisesRegex(BakeError, f"art/{path}: .*{complaint}"):
+                    self.bake()
+                source.unlink()
