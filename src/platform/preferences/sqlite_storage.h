@@ -22,15 +22,19 @@ public:
     bool Store(const PreferenceMap& values) override;
 
 private:
-    void Open();
-    void SetAsideDamagedFile();
-    PreferenceMap ReadLastGoodCopy() const;
-    void RefreshLastGoodCopy();
+    /// Opens the file, making or replacing it when needed, and answers what it holds. Throws when it cannot.
+    PreferenceMap Open();
+    PreferenceMap OpenExisting();
+    void SetAsideDamagedFile(const std::string& reason) const;
+    void RefreshLastGoodCopy() noexcept;
+    void ReportFailure(const std::exception& error);
 
     std::filesystem::path folder;
+    std::filesystem::path file;
+    std::filesystem::path lastGoodCopy;
     /// Null while the file cannot be used.
     std::unique_ptr<PreferenceDatabase> database;
-    /// What this game knows the file to hold.
+    /// The values as this game last loaded or stored them.
     PreferenceMap stored;
     /// A lasting failure is logged once, not at every save.
     bool failing = false;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace gp {
 
@@ -12,6 +13,8 @@ struct HttpRequest {
     std::string url;
     std::chrono::milliseconds timeLimit = std::chrono::seconds{30};
     std::size_t sizeLimit = 16 << 20;
+    /// "Name: value" each.
+    std::vector<std::string> headers = {};
 };
 
 /// A download; it changes only during Http::Poll(). Dropping the last pointer to it cancels it.

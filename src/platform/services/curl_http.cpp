@@ -1,0 +1,134 @@
+#include "platform/services/curl_http.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "platform/base/strings.h"
+
+namespace gp {
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kMaxRedirections = 5;
+constexpr long kMaxConnections = 8;
+/// A server that sends nothing for this long is given up, however long the whole transfer may take.
+constexpr long kSilenceSeconds = 30;
+/// One buffer is read each frame, so its size bounds both the speed and the time taken from a frame.
+constexpr long kBufferBytes = 512 << 10;
+
+/// libcurl would guess a scheme for an address without one.
+bool IsWebAddress(const std::string& url) {
+    const std::string lower = ToLower(url);
+    return (lower.starts_with("http://") || lower.starts_with("https://")) && url.find('\0') == url.npos;
+}
+
+}  // namespace
+
+class CurlHttp::Transfer {
+public:
+    Transfer(CURLM* multi, const HttpRequest& request, std::weak_ptr<Download> download)
+        : multi(multi), easy(curl_easy_init()), sizeLimit(request.sizeLimit), download(std::move(download)) {
+        if (!easy) throw std::bad_alloc{};
+        for (const std::string& header : request.headers) headers = curl_slist_append(headers, header.c_str());
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirections);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeLimit.count()));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferBytes);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        AvoidStalls();
+        curl_multi_add_handle(multi, easy);
+    }
+    ~Transfer() {
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    bool Uses(CURL* handle) const { return handle == easy; }
+    /// Finished, or no longer wanted.
+    bool IsOver() const { return download.expired(); }
+
+    void Finish(CURLcode result) {
+        if (const auto wanted = download.lock()) {
+            wanted->done = true;
+            wanted->error = ErrorText(result);
+            if (wanted->error.empty()) wanted->body = std::move(body);
+        }
+        download.reset();
+    }
+
+private:
+    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        if (count > transfer.sizeLimit - transfer.body.size()) return 0;
+        transfer.body.append(bytes, count);
+        return count;
+    }
+
+    void AvoidStalls() {
+        // Do not wait for a name lookup that is still running when the transfer ends.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        // Parsing the whole certificate bundle takes several frames; the folder is read one certificate at a time.
+        const char* certificateFolder = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_CAPATH, &certificateFolder);
+        if (certificateFolder) curl_easy_setopt(easy, CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+    }
+
+    std::string ErrorText(CURLcode result) const {
+        if (result == CURLE_WRITE_ERROR) return fmt::format("The answer is larger than {} bytes", sizeLimit);
+        if (result != CURLE_OK) return curl_easy_strerror(result);
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        return status / 100 == 2 ? "" : fmt::format("HTTP status {}", status);
+    }
+
+    CURLM* multi;
+    CURL* easy;
+    curl_slist* headers = nullptr;
+    std::size_t sizeLimit;
+    std::string body;
+    std::weak_ptr<Download> download;
+};
+
+CurlHttp::CurlHttp() = default;
+CurlHttp::~CurlHttp() = default;
+
+std::shared_ptr<Download> CurlHttp::Get(const HttpRequest& request) {
+    auto download = std::make_shared<Download>();
+    if (!IsWebAddress(request.url)) {
+        download->done = true;
+        download->error = "Not an http or https address: " + request.url;
+        return download;
+    }
+    if (!multi) {
+        multi = {curl_multi_init(), curl_multi_cleanup};
+        curl_multi_setopt(multi.get(), CURLMOPT_MAX_TOTAL_CONNECTIONS, kMaxConnections);
+    }
+    transfers.push_back(std::make_unique<Transfer>(multi.get(), request, download));
+    return download;
+}
+
+void CurlHttp::Poll() {
+    if (transfers.empty()) return;
+    int count = 0;
+    curl_multi_perform(multi.get(), &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+        for (const auto& transfer : transfers) {
+            if (transfer->Uses(message->easy_handle)) transfer->Finish(message->data.result);
+        }
+    }
+    std::erase_if(transfers, [](const auto& transfer) { return transfer->IsOver(); });
+}
+
+}  // namespace gp
