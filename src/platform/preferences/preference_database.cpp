@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/base/strings.h"
+#include "platform/base/percent_encoding.h"
 
 namespace gp {
 namespace {
