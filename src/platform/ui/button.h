@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui/control.h"
+
+namespace gp {
+
+class Button : public Control {
+public:
+    static void Describe(Schema<Button>& schema);
+
+    /// Raise it to click the button from code.
+    Event<> onClick;
+
+private:
+    void Operate(PointerAction action, const PointerEvent& event) override;
+};
+
+}  // namespace gp

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/graphics/text_engine.h"
+#include "platform/ui/graphic.h"
+
+namespace gp {
+
+enum class TextAnchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+/// A text in its rectangle. "<color=...>" and "</color>" colour a span; any other "<" or "&" is plain text.
+/// Unlike an image it lets the pointer through, unless `tapTarget` is set.
+class Text : public Graphic {
+public:
+    Text() { tapTarget = false; }
+    static void Describe(Schema<Text>& schema);
+
+    /// The size that the text needs at `fontSize` without wrapping.
+    Vec2 PreferredSize() const;
+    /// The size that it is drawn at, after best fit.
+    int ShownFontSize();
+    /// Whether all of it lies inside the rectangle.
+    bool Fits();
+    void Draw(Painter& painter) override;
+
+    std::string text;
+    std::string font = "Fonts/NotoSans-Regular";
+    int fontSize = 14;
+    /// Takes the largest size from `minSize` to `maxSize` that fits, instead of `fontSize`.
+    bool bestFit = false;
+    int minSize = 8;
+    int maxSize = 40;
+    TextAnchor alignment = TextAnchor::Center;
+    bool wrap = true;
+    /// Cuts off what reaches above or below the rectangle.
+    bool truncate = false;
+
+private:
+    /// The settings that the layout was made for.
+    struct LayoutKey {
+        Vec2 room{-1};
+        int smallest = 0;
+        int largest = 0;
+        TextAnchor alignment = TextAnchor::Center;
+        bool wrap = false;
+        Color color;
+
+        bool operator==(const LayoutKey&) const = default;
+    };
+
+    void RefreshLayout();
+    bool FitsAt(int size);
+    void RefreshPicture(float pixelsPerUnit);
+
+    LayoutKey layoutKey;
+    TextBlock block;
+    Vec2 blockSize{0};
+
+    std::unique_ptr<Texture> picture;
+    Vec2 pictureOffset{0};
+    float pictureScale = 0;
+    float lastScale = 0;
+    std::uint64_t lastFrame = 0;
+    bool zooming = false;
+};
+
+}  // namespace gp

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/world/event.h"
+
+namespace gp {
+
+class Texture;
+
+struct Scene {
+    std::string name;
+    /// Its place in the scene list; -1 before the first load.
+    int index = -1;
+};
+
+/// A scene on its way in.
+class SceneLoad {
+public:
+    /// The scene is up, or the load has failed or was replaced by a later one.
+    bool IsDone() const { return done; }
+    bool HasFailed() const { return failed; }
+    /// 0.9 once only the activation is left, 1 when done.
+    float Progress() const { return done ? 1.0f : ready ? 0.9f : 0.0f; }
+
+    /// While false, the loaded scene waits and the old one stays.
+    bool allowActivation = true;
+
+private:
+    friend class Scenes;
+
+    Scene scene;
+    /// An inactive object that holds the new scene until it is activated.
+    Ref<SceneObject> holder;
+    std::vector<std::shared_ptr<Texture>> unprepared;
+    bool inBackground = false;
+    bool ready = false;
+    bool done = false;
+    bool failed = false;
+};
+
+/// The list of scenes, each the file "Scenes/" + its name, and the changes between them. A change destroys the old
+/// scene, runs all creation steps of the new one, raises `sceneLoaded`, and then runs all start steps. A scene that
+/// is not listed, or has no file, is logged, and the old scene stays.
+class Scenes {
+public:
+    const std::vector<std::string>& List() const { return names; }
+    void List(std::vector<std::string> value) { names = std::move(value); }
+    const Scene& Active() const { return active; }
+    /// Grows with every scene change, so it tells a reloaded scene from the one before.
+    int LoadCount() const { return loadCount; }
+
+    /// Changes the scene before the next frame, or at once when no frame is running.
+    void Load(int index);
+    void Load(std::string_view name);
+    /// Changes the scene a few frames later, once its pictures are ready.
+    std::shared_ptr<SceneLoad> LoadInBackground(int index);
+    std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
+
+    Event<Scene> sceneLoaded;
+
+    /// The runtime brackets each frame with these; the first moves a load on.
+    void BeginFrame();
+    void EndFrame() { inFrame = false; }
+
+private:
+    Scene Numbered(int index) const;
+    Scene Named(std::string_view name) const;
+    std::shared_ptr<SceneLoad> Request(Scene scene, bool inBackground);
+    void Advance();
+    bool Build(SceneLoad& load);
+    void Activate(SceneLoad& load);
+    static void Abandon(SceneLoad& load);
+
+    std::vector<std::string> names;
+    Scene active;
+    std::shared_ptr<SceneLoad> pending;
+    int loadCount = 0;
+    bool inFrame = false;
+};
+
+Scenes& GetScenes();
+inline const Scene& ActiveScene() {
+    return GetScenes().Active();
+}
+
+}  // namespace gp
