@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scene/panorama_layer.h"
+
+namespace gp {
+
+/// A layer in front of a panorama, which follows the main panel at a higher speed.
+class ParallaxScrollviewManager : public PanoramaLayer {
+public:
+    static void Describe(Schema<ParallaxScrollviewManager>& schema);
+
+    /// Moves the main panel after this layer, while `pauseScrolling` is set.
+    void MoveMainScrollPanel();
+
+    /// Someone else is scrolling this layer, so it does not follow the main panel.
+    bool pauseScrolling = false;
+
+private:
+    void OnCreate() override;
+    void OnStart() override { AdjustZooming(); }
+    void Update() override;
+    void ResetObjectsPosition();
+
+    /// The layer's nearness; 0 is just in front of the picture.
+    float parallaxValue = 0;
+    float speed = 1.1f;
+    Ref<SceneObject> mainScrollPanel;
+};
+
+}  // namespace gp
