@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include "core/game_settings.h"
+#include "platform/world/component.h"
+#include "platform/world/template.h"
+
+namespace gp {
+
+class GameLogicDifference;
+class GameLogicFind;
+class GameLogicFindPair;
+
+/// An object of the level picture that the player can tap, from the tap to its disappearance.
+class PickItem : public Component {
+public:
+    static void Describe(Schema<PickItem>& schema);
+
+    /// The tap.
+    void Pick();
+    /// Starts the found sequence.
+    void AnimateCoroutineStarter();
+
+    /// The hint's ring round this object.
+    Ref<SceneObject> lassoGO;
+    /// The step of the story route at which the object is in play.
+    std::string routeStep;
+    /// The key of its entry on the task panel, or the name of the twins of a difference.
+    std::string itemName;
+    /// When set, the found object goes to the inventory as a key with this id.
+    std::string repoID;
+    /// Two objects of one group make a pair.
+    int group = 0;
+    /// A tap ends the level while zooming in on the object.
+    bool isEntrance = false;
+    GameSettings::ItemType type = GameSettings::ItemType::passive;
+    /// It has been found.
+    bool isPick = false;
+
+private:
+    // The tap.
+    void Enter();
+    void PickInFindLevel(GameLogicFind& mode);
+    void PickInPairsLevel(GameLogicFindPair& mode);
+    void PickInDifferenceLevel(GameLogicDifference& mode);
+    void CountEntryDown(const GameLogicFind& mode, const std::string& entryName, int found);
+    void ActivateItemHighlight(bool isHighlight);
+    Task HighlightImpulse();
+
+    // The score.
+    void ChangeScore();
+    void ShowPoints(int points) const;
+
+    // The found sequence.
+    Task AnimItem(bool playmoveto);
+    void LeaveActiveItems();
+    Task Pulse();
+    void VerificationItem();
+    void DestroyItem();
+    Task DestroyWord();
+    void FinishTask(GameLogicFind& mode);
+
+    /// The "+N" label.
+    Template popUpScorePrefab;
+    /// The entry that this object's find has struck or counted down.
+    Ref<SceneObject> textItem;
+    TaskId highlightTask = 0;
+};
+
+}  // namespace gp
