@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/graphics/sprite.h"
+#include "platform/world/component.h"
+
+namespace gp {
+
+/// A speech bubble that points at an object. Make one with AppController::CreatePopupBubble().
+class PopupInfoBubbleManager : public Component {
+public:
+    /// Where the arrow sits on the bubble; `auto_` picks one that keeps the bubble on the screen.
+    enum class BubbleArrowPosition {
+        centerBottom,
+        centerTop,
+        left,
+        right,
+        leftBottom,
+        rightBottom,
+        leftTop,
+        rightTop,
+        auto_
+    };
+
+    static void Describe(Schema<PopupInfoBubbleManager>& schema);
+    /// Closes the bubble on an object, if that is still there.
+    static void Close(const Ref<SceneObject>& bubble);
+
+    /// The bubble must be a sibling of its target. `popupText` is a text key, a hide time of 0 keeps the bubble up,
+    /// and `scale` is its width as a share of the canvas height, or -1 for the template's.
+    void CreatePopupBubble(const Ref<SceneObject>& targetObject, const std::string& popupText, float hideTimeInSecond,
+                           BubbleArrowPosition position, float scale, bool setParentToCanvas);
+    void CloseBubble();
+
+private:
+    static constexpr std::size_t kShapes = 8;
+
+    void LayOut();
+    BubbleArrowPosition ChooseArrow(const Rectangle& canvas) const;
+    /// The world point on the target that an arrow touches.
+    Vec2 TipFor(BubbleArrowPosition arrow) const;
+    Vec4 TextAreaFor(BubbleArrowPosition arrow) const;
+    Task FollowTarget();
+    Task PopupAnimation();
+    Task HideBubble(float time);
+
+    // Both by arrow position.
+    std::array<Sprite, kShapes> sprites;
+    std::array<Vec2, kShapes> pivots{
+        {{0.5f, 0}, {0.5f, 1}, {0, 0.5f}, {1, 0.5f}, {0.091f, 0}, {0.909f, 0}, {0.091f, 1}, {0.909f, 1}}};
+    // The text's anchors, named for where the bubble's body lies.
+    Vec4 textBottomPosition{0.1f, 0.1f, 0.9f, 0.65f};
+    Vec4 textTopPosition{0.1f, 0.35f, 0.9f, 0.9f};
+    Vec4 textLeftPosition{0.075f, 0.35f, 0.875f, 0.9f};
+    Vec4 textRightPosition{0.125f, 0.275f, 0.925f, 0.775f};
+    float bubbleSizeMultiplier = 0.5f;
+    float localScale = 1;
+    Ref<SceneObject> thisText;
+    Ref<SceneObject> target;
+    BubbleArrowPosition requestedArrow = BubbleArrowPosition::auto_;
+};
+
+}  // namespace gp
