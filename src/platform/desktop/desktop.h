@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/base/math.h"
+
+namespace gp {
+
+struct DesktopOptions {
+    std::string title;
+    /// A picture file of the content, with its ending.
+    std::string icon;
+    std::string contentFolder;
+    std::string dataFolder;
+    /// When not given, these two come from the monitor.
+    std::optional<Vec2> screen;
+    std::optional<float> dpi;
+    bool debugBuild = false;
+};
+
+/// Makes a runtime in a window, calls `start`, and runs frames until the game, the player or a signal (SIGINT,
+/// SIGTERM) ends it. Throws std::runtime_error, with a message for the player, when it cannot begin.
+void RunOnDesktop(const DesktopOptions& options, const std::function<void()>& start);
+
+}  // namespace gp

@@ -1,0 +1,122 @@
+#include "platform/desktop/mixer.h"
+
+#include <SDL_mixer.h>
+#include <fmt/core.h>
+
+#include "platform/base/log.h"
+#include "platform/base/math.h"
+
+namespace gp {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;
+constexpr int kForever = -1;
+
+void SetChannelVolume(int channel, float volume) {
+    Mix_Volume(channel, CeilToInt(Clamp(volume, 0, 1) * MIX_MAX_VOLUME));
+}
+
+void FillFromStream(int, void* samples, int size, void* stream) {
+    static_cast<OggStream*>(stream)->Read({static_cast<Uint8*>(samples), static_cast<std::size_t>(size)});
+}
+
+}  // namespace
+
+void Mixer::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+
+Mixer::Mixer() {
+    isOpen = OpenDevice();
+    if (!isOpen) {
+        LogWarning(fmt::format("Playing without sound: {}", SDL_GetError()));
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        isOpen = OpenDevice();
+    }
+    if (isOpen) Mix_AllocateChannels(static_cast<int>(channels.size()));
+}
+
+Mixer::~Mixer() {
+    if (!isOpen) return;
+    for (int channel = 0; channel < std::ssize(channels); ++channel) Clear(channel);
+    Mix_CloseAudio();
+}
+
+bool Mixer::OpenDevice() {
+    audio.emplace(SDL_INIT_AUDIO);
+    return *audio && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
+}
+
+Voice Mixer::Play(const Clip& clip, float volume, bool loop) {
+    const auto channel = isOpen && clip ? ClaimChannel() : std::nullopt;
+    if (!channel) return 0;
+    SetChannelVolume(*channel, volume);
+    if (!(clip->bytes.starts_with("OggS") ? StartStream(*channel, clip, loop) : StartChunk(*channel, clip, loop))) {
+        LogError(fmt::format("The sound {} is broken", clip->name));
+        Clear(*channel);
+        return 0;
+    }
+    return channels[*channel].voice = ++lastVoice;
+}
+
+void Mixer::Stop(Voice voice) {
+    if (const auto channel = ChannelOf(voice)) Clear(*channel);
+}
+
+void Mixer::SetVolume(Voice voice, float volume) {
+    if (const auto channel = ChannelOf(voice)) SetChannelVolume(*channel, volume);
+}
+
+bool Mixer::IsPlaying(Voice voice) const {
+    const auto channel = ChannelOf(voice);
+    return channel && IsBusy(*channel);
+}
+
+void Mixer::SetPaused(bool paused) {
+    if (isOpen) (paused ? Mix_Pause : Mix_Resume)(-1);
+}
+
+std::optional<int> Mixer::ChannelOf(Voice voice) const {
+    for (int channel = 0; voice != 0 && channel < std::ssize(channels); ++channel) {
+        if (channels[channel].voice == voice) return channel;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> Mixer::ClaimChannel() {
+    for (int channel = 0; channel < std::ssize(channels); ++channel) {
+        if (IsBusy(channel)) continue;
+        Clear(channel);
+        return channel;
+    }
+    return std::nullopt;
+}
+
+bool Mixer::IsBusy(int channel) const {
+    const auto& stream = channels[channel].stream;
+    return stream ? !stream->HasEnded() : Mix_Playing(channel) != 0;
+}
+
+bool Mixer::StartStream(int channel, const Clip& clip, bool loop) {
+    Channel& slot = channels[channel];
+    slot.stream = OggStream::Open(clip, kSampleRate, loop);
+    if (!slot.stream) return false;
+    slot.chunk.reset(Mix_QuickLoad_RAW(silence.data(), silence.size()));
+    return Mix_PlayChannel(channel, slot.chunk.get(), kForever) == channel &&
+           Mix_RegisterEffect(channel, FillFromStream, nullptr, slot.stream.get());
+}
+
+bool Mixer::StartChunk(int channel, const Clip& clip, bool loop) {
+    auto& chunk = channels[channel].chunk;
+    chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->bytes.data(), static_cast<int>(clip->bytes.size())), 1));
+    return chunk && Mix_PlayChannel(channel, chunk.get(), loop ? kForever : 0) == channel;
+}
+
+/// Halting also removes the channel's effect, after which the audio thread no longer reads the stream.
+void Mixer::Clear(int channel) {
+    Mix_HaltChannel(channel);
+    channels[channel] = {};
+}
+
+}  // namespace gp

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "platform/audio/audio_device.h"
+#include "platform/desktop/ogg_stream.h"
+#include "platform/desktop/sdl.h"
+
+struct Mix_Chunk;
+
+namespace gp {
+
+/// Sound through SDL_mixer. Without a sound device, clips play to nowhere and take their usual time.
+class Mixer final : public AudioDevice {
+public:
+    Mixer();
+    ~Mixer() override;
+
+    Voice Play(const Clip& clip, float volume, bool loop) override;
+    void Stop(Voice voice) override;
+    void SetVolume(Voice voice, float volume) override;
+    bool IsPlaying(Voice voice) const override;
+
+    void SetPaused(bool paused);
+
+private:
+    struct ChunkDeleter {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+    struct Channel {
+        Voice voice = 0;
+        /// An Ogg clip streams; a WAV clip is a chunk.
+        std::unique_ptr<OggStream> stream;
+        std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
+    };
+
+    bool OpenDevice();
+    std::optional<int> ChannelOf(Voice voice) const;
+    std::optional<int> ClaimChannel();
+    bool IsBusy(int channel) const;
+    bool StartStream(int channel, const Clip& clip, bool loop);
+    bool StartChunk(int channel, const Clip& clip, bool loop);
+    void Clear(int channel);
+
+    std::optional<SdlSubsystem> audio;
+    bool isOpen = false;
+    std::array<Channel, 32> channels;
+    /// A stream's channel loops over this, and an effect replaces it with the stream's samples.
+    std::array<Uint8, 4096> silence{};
+    Voice lastVoice = 0;
+};
+
+}  // namespace gp

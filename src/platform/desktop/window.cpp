@@ -1,0 +1,96 @@
+#include "platform/desktop/window.h"
+
+#include <string_view>
+
+namespace gp {
+namespace {
+
+constexpr Vec2 kUsualSize{1280, 720};
+constexpr Vec2 kSmallestSize{320, 240};
+constexpr float kUsualDpi = 96;
+constexpr std::chrono::milliseconds kUploadTimePerFrame{6};
+
+/// Without a display SDL falls back on a driver that shows nothing, which is of use only when it was asked for.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+}
+
+/// The usual size, smaller on a small monitor and larger on a very large one.
+Vec2 SizeForMonitor() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kUsualSize;
+    const float room = std::min(usable.w / kUsualSize.x, usable.h / kUsualSize.y);
+    return glm::round(kUsualSize * std::max(std::min(room, 1.0f), room * 2 / 3));
+}
+
+Vec2 MonitorDensity(SDL_Window* window) {
+    const auto isPlausible = [](float dpi) { return dpi >= 50 && dpi <= 800; };
+    Vec2 dpi;
+    const bool known = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), nullptr, &dpi.x, &dpi.y) == 0;
+    return known && isPlausible(dpi.x) && isPlausible(dpi.y) ? dpi : Vec2{kUsualDpi};
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, std::optional<Vec2> requestedSize, std::optional<float> fixedDpi)
+    : video(SDL_INIT_VIDEO), fixedDpi(fixedDpi) {
+    if (!video || !HasDisplay()) {
+        throw std::runtime_error("There is no display to open a window on. Start the game from a desktop session.");
+    }
+    // The frame limiter does not wait for the monitor, so the compositor is what keeps the picture from tearing.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_StopTextInput();
+
+    const Vec2 points = requestedSize.value_or(SizeForMonitor());
+    renderer.emplace(title, TruncateToInt(points.x), TruncateToInt(points.y),
+                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Vec2 smallest = glm::min(kSmallestSize, points);
+    SDL_SetWindowMinimumSize(renderer->Window(), TruncateToInt(smallest.x), TruncateToInt(smallest.y));
+    Measure();
+}
+
+bool Window::IsFullScreen() const {
+    return SDL_GetWindowFlags(renderer->Window()) & SDL_WINDOW_FULLSCREEN;
+}
+
+void Window::SetFullScreen(bool on) {
+    SDL_SetWindowFullscreen(renderer->Window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::Prepare(const std::shared_ptr<Texture>& texture) {
+    if (Renderer::IsUploaded(*texture)) return true;
+    if (!renderer->Decode(*texture) || uploadTime >= kUploadTimePerFrame) return false;
+    const auto began = std::chrono::steady_clock::now();
+    renderer->Upload(*texture);
+    uploadTime += std::chrono::steady_clock::now() - began;
+    return true;
+}
+
+void Window::Present(const DrawList& list) {
+    renderer->Draw(list, size.y);
+    SDL_RenderPresent(renderer->Handle());
+}
+
+void Window::SetIcon(Bitmap icon) {
+    SDL_SetWindowIcon(renderer->Window(), SurfaceOver(icon).get());
+}
+
+Vec2 Window::SizeInPoints() const {
+    int width, height;
+    SDL_GetWindowSize(renderer->Window(), &width, &height);
+    return glm::max(Vec2{width, height}, 1.0f);
+}
+
+bool Window::IsMinimised() const {
+    return SDL_GetWindowFlags(renderer->Window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+void Window::Measure() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer->Handle(), &width, &height);
+    size = glm::max(Vec2{width, height}, 1.0f);
+    density = fixedDpi ? Vec2{*fixedDpi} : MonitorDensity(renderer->Window());
+}
+
+}  // namespace gp

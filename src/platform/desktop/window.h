@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "platform/desktop/renderer.h"
+#include "platform/graphics/display.h"
+
+namespace gp {
+
+class Window final : public Display {
+public:
+    /// What is not given suits the monitor. Throws std::runtime_error when there is no display.
+    Window(const std::string& title, std::optional<Vec2> requestedSize, std::optional<float> fixedDpi);
+
+    Vec2 Size() const override { return size; }
+    Vec2 Density() const override { return density; }
+    bool IsFullScreen() const override;
+    void SetFullScreen(bool on) override;
+    bool Prepare(const std::shared_ptr<Texture>& texture) override;
+    void Present(const DrawList& list) override;
+
+    void SetIcon(Bitmap icon);
+    /// The size in the units of mouse events, which are larger than pixels on a scaled desktop.
+    Vec2 SizeInPoints() const;
+    bool IsMinimised() const;
+    /// Takes in a new size or monitor.
+    void Measure();
+    /// Renews the time that Prepare() may spend.
+    void BeginFrame() { uploadTime = {}; }
+
+private:
+    SdlSubsystem video;
+    std::optional<Renderer> renderer;
+    std::optional<float> fixedDpi;
+    Vec2 size{1};
+    Vec2 density{1};
+    std::chrono::steady_clock::duration uploadTime{};
+};
+
+}  // namespace gp

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/graphics/texture.h"
+
+namespace gp {
+
+/// A picture made ready for smooth drawing at any size.
+struct MipChain {
+    /// The picture, then copies of half the size each, rounded up. Clear texels beside visible ones have taken
+    /// their colour, so that filtering gives edges no dark fringe.
+    std::vector<Bitmap> levels;
+    bool opaque = false;
+};
+
+MipChain MakeMipChain(Bitmap bitmap);
+
+}  // namespace gp

@@ -1,0 +1,102 @@
+#include "platform/resources/resources.h"
+
+#include <fmt/core.h>
+#include <algorithm>
+#include <span>
+
+#include "platform/base/log.h"
+#include "platform/resources/picture_size.h"
+
+namespace gp {
+namespace {
+
+using Endings = std::span<const char* const>;
+
+constexpr const char* kTextEndings[] = {".xml", ".json", ".txt"};
+constexpr const char* kPictureEndings[] = {".png", ".jpg"};
+constexpr const char* kSoundEndings[] = {".ogg", ".wav"};
+
+struct File {
+    std::string path;
+    std::string bytes;
+};
+
+std::optional<File> ReadFirst(const Files& files, const std::string& path, Endings endings) {
+    for (const char* ending : endings) {
+        if (auto bytes = files.Read(path + ending)) return File{path + ending, std::move(*bytes)};
+    }
+    return std::nullopt;
+}
+
+std::string LastPart(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+void LogBroken(std::string_view kind, const std::string& path) {
+    LogError(fmt::format("{}: the {} is broken", path, kind));
+}
+
+/// The texture keeps the encoded file, which is small beside its pixels and needs nothing else to stay alive.
+std::shared_ptr<Texture> MakeTexture(std::string name, PictureSize size, File file, ImageDecoder decode) {
+    auto decoder = [source = std::make_shared<const File>(std::move(file)), decode] {
+        auto bitmap = decode(source->bytes);
+        if (!bitmap) LogBroken("picture", source->path);
+        return bitmap;
+    };
+    return std::make_shared<Texture>(std::move(name), size.width, size.height, std::move(decoder));
+}
+
+}  // namespace
+
+Resources::Resources(const Files& files, ImageDecoder decodeImage) : files(files), decodeImage(decodeImage) {}
+
+bool Resources::Exists(const std::string& path) const {
+    const auto existsAs = [&](Endings endings) {
+        return std::any_of(endings.begin(), endings.end(),
+                           [&](const char* ending) { return files.Exists(path + ending); });
+    };
+    return existsAs(kTextEndings) || existsAs(kPictureEndings) || existsAs(kSoundEndings);
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) const {
+    auto file = ReadFirst(files, path, kTextEndings);
+    if (!file) return std::nullopt;
+    return std::move(file->bytes);
+}
+
+Sprite Resources::LoadSprite(const std::string& path) {
+    if (const auto cached = textures.find(path); cached != textures.end()) return Sprite::Whole(cached->second);
+    auto file = ReadFirst(files, path, kPictureEndings);
+    if (!file) return {};
+    const auto size = ReadPictureSize(file->bytes);
+    if (!size) {
+        LogBroken("picture", file->path);
+        return {};
+    }
+    return Sprite::Whole(textures[path] = MakeTexture(LastPart(path), *size, std::move(*file), decodeImage));
+}
+
+Clip Resources::LoadClip(const std::string& path) {
+    if (const auto cached = clips.find(path); cached != clips.end()) return cached->second;
+    auto file = ReadFirst(files, path, kSoundEndings);
+    if (!file) return nullptr;
+    if (!file->bytes.starts_with("OggS") && !file->bytes.starts_with("RIFF")) {
+        LogBroken("sound", file->path);
+        return nullptr;
+    }
+    return clips[path] = std::make_shared<const AudioClip>(AudioClip{LastPart(path), std::move(file->bytes)});
+}
+
+Sprite Resources::DecodeSprite(const std::string& name, std::string bytes) const {
+    const auto size = ReadPictureSize(bytes);
+    if (!size || !decodeImage(bytes)) return {};
+    return Sprite::Whole(MakeTexture(name, *size, {name, std::move(bytes)}, decodeImage));
+}
+
+void Resources::ReleaseUnused() {
+    const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
+    std::erase_if(textures, isUnused);
+    std::erase_if(clips, isUnused);
+}
+
+}  // namespace gp
