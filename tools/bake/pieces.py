@@ -5,8 +5,6 @@ from PIL import Image, ImageChops
 from common import BakeError
 from source import Box, has_class
 
-# A blur sees only what is rendered, so crops are rendered with this much around them.
-_BLUR_ROOM = 64
 _SEARCH_STEP = 4
 _FAINTEST_ALPHA = 3
 _NEARLY_OPAQUE = 224
@@ -20,7 +18,7 @@ def cut(source, piece, light):
     """The piece's image and its box. `light` is the rendering of the picture's lights, if any."""
     fixed = _fixed_box(piece)
     box = fixed or _find(source, piece)
-    image = _render_crop(source, source.all_but(piece), box)
+    image = source.render_crop(source.all_but(piece), box)
     alpha = image.getchannel("A")
     # Whatever lies over the piece is painted onto it, so that glass and shadows look as they do in the
     # whole picture; the piece is cut away only where nothing of it shows through.
@@ -79,12 +77,7 @@ def _find(source, piece):
 def _cover(source, piece, box):
     if piece.get("data-free") == "yes" or "data-layer" in piece.attrib:
         return None
-    return _render_crop(source, source.drawn_before(piece) + source.pieces + source.lights, box)
-
-
-def _render_crop(source, without, box):
-    roomy = box.grown(_BLUR_ROOM)
-    return source.render(without, roomy).crop(box.moved(-roomy.left, -roomy.top))
+    return source.render_crop(source.drawn_before(piece) + source.pieces + source.lights, box)
 
 
 def _at_least(channel, level):

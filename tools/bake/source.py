@@ -17,6 +17,9 @@ from common import BakeError, in_parallel, run
 _SVG = "http://www.w3.org/2000/svg"
 _XLINK_HREF = "{http://www.w3.org/1999/xlink}href"
 _PROP_PREFIX = "props.svg#"
+_BLUR_ROOM = 96
+_WIDEST_WHOLE = 3000
+_STRIP_WIDTH = 1000
 _DRAWN = {f"{{{_SVG}}}{tag}" for tag in
           "a circle ellipse g image line path polygon polyline rect svg switch text use".split()}
 ET.register_namespace("", _SVG)
@@ -96,6 +99,8 @@ class Source:
     def render(self, without=(), box=None, scale=1):
         """An RGBA image of `box` (default: the whole picture) that leaves out the given elements."""
         box = box or self.box
+        if scale == 1 and box.width > _WIDEST_WHOLE:
+            return self._render_in_strips(without, box)
         width, height = math.ceil(box.width * scale), math.ceil(box.height * scale)
         root = self._copy(self.root, set(without))
         root.attrib = {**root.attrib, "width": str(width), "height": str(height),
@@ -108,6 +113,20 @@ class Source:
             file.flush()
             png = run("rsvg-convert", file.name).stdout
         return Image.open(io.BytesIO(png)).convert("RGBA")
+
+    def render_crop(self, without, box):
+        """Like `render`, with what lies just outside the box blurring into it as in the whole picture."""
+        roomy = box.grown(_BLUR_ROOM)
+        return self.render(without, roomy).crop(box.moved(-roomy.left, -roomy.top))
+
+    def _render_in_strips(self, without, box):
+        """librsvg gives every translucent element a surface as large as the canvas: minutes, for a panorama."""
+        strips = [Box(left, box.top, left + _STRIP_WIDTH, box.bottom)
+                  for left in range(box.left, box.right, _STRIP_WIDTH)]
+        image = Image.new("RGBA", (box.width, box.height))
+        for strip, part in zip(strips, in_parallel(lambda strip: self.render_crop(without, strip), strips)):
+            image.paste(part, (strip.left - box.left, 0))
+        return image
 
     def _keep_viewport(self, root):
         """Percentages must go on meaning parts of the picture, not of the crop."""
