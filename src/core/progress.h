@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/preference_keys.h"
+#include "platform/preferences/preferences.h"
+
+namespace gp {
+
+/// Stores a value and saves at once.
+void SaveInt(std::string_view key, int value);
+/// A stored count, kept within a range where adding to it cannot overflow.
+int StoredCount(std::string_view key);
+
+/// Whether the player has ever gone into the location.
+bool IsLocationEntered(std::string_view location);
+/// Leaves saving to the caller.
+void MarkLocationEntered(std::string_view location);
+/// How often the location has been finished.
+int PassCount(std::string_view location);
+
+}  // namespace gp

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/world/component.h"
+
+namespace gp {
+
+class Slider;
+class Toggle;
+
+/// The options panel's two volume sliders and its full-screen toggle.
+class VolumeController : public Component {
+public:
+    static void Describe(Schema<VolumeController>& schema);
+
+    void OnSoundVolumeChange();
+    void OnMusicVolumeChange();
+    void OnFullscreenModeChanged(bool on);
+
+private:
+    void OnStart() override;
+
+    Ref<Slider> soundSlider;
+    Ref<Slider> musicSlider;
+    /// May be missing.
+    Ref<Toggle> fullscreenModeToogle;
+};
+
+}  // namespace gp
