@@ -1,0 +1,28 @@
+#pragma once
+
+#include "scene/particle_host.h"
+
+namespace gp {
+
+/// An emitter that stands apart from the interface around it: it draws at an order of its own, and rules and
+/// panoramas leave it alone.
+class Particle2DSystem : public ParticleHost {
+public:
+    static void Describe(Schema<Particle2DSystem>& schema);
+
+    /// Compares with the orders of canvases.
+    int SortingOrder() const { return sortingOrder; }
+    void SortingOrder(int value);
+
+    void Draw(Painter& painter) override;
+
+private:
+    void OnCreate() override { SortingOrder(sortingOrder); }
+    void LateUpdate() override;
+
+    int sortingOrder = 0;
+    /// Something lived after the step before the last.
+    bool shown = true;
+};
+
+}  // namespace gp

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/world/component.h"
+
+namespace gp {
+
+/// Scales an emitter with the level picture, so that its settings are in the picture's pixels.
+class ParticleResizer : public Component {
+private:
+    void OnCreate() override;
+    void OnStart() override { AdjustZooming(); }
+    void AdjustZooming();
+    void Rescale();
+
+    Ref<SceneObject> backArt;
+};
+
+}  // namespace gp
