@@ -66,7 +66,7 @@ public:
     void Quit();
     void Restart();
     bool IsRunning() const;
-    /// The game has asked to quit.
+    /// The game has asked to quit, so no more frames run.
     bool QuitRequested() const;
     const std::string& DataPath() const;
 
@@ -114,7 +114,7 @@ public:
     /// The same, for an object that must be there.
     ObjectView View(std::string_view path) const;
     bool IsShown(std::string_view path) const { return FindView(path).has_value(); }
-    /// The path of the object that a tap there would reach.
+    /// The path of the object that would handle a tap there or, when none would, of the graphic that catches it.
     std::optional<std::string> Hit(Vec2 point) const;
     std::vector<PlayingSound> PlayingSounds() const;
 

@@ -16,6 +16,8 @@ struct LogLine {
     std::string text;
 };
 
+std::string_view NameOf(LogLevel level);
+
 struct SentEvent {
     std::string name;
     EventParameters parameters;
