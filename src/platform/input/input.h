@@ -36,6 +36,8 @@ std::optional<Key> KeyByName(std::string_view name);
 /// "Horizontal", "Vertical", "Mouse ScrollWheel", "CursorX", "CursorY".
 std::optional<Axis> AxisByName(std::string_view name);
 
+/// Touch screens report their fingers one by one, so a finger still counts as Moved in the frame after a movement:
+/// else the two fingers of a pinch might never move in the same frame.
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
@@ -109,9 +111,10 @@ private:
     bool Apply(const FingerChanged& event);
     bool Apply(const AxisChanged& event);
     bool Apply(const GamepadsChanged& event);
+    void UseGamepad();
     bool SetKey(Key key, bool down);
     void AgeTouches();
-    void MoveCursor(float deltaTime, Vec2 screenSize);
+    void MoveCursor(float deltaTime);
 
     std::vector<InputEvent> pending;
     std::array<KeyState, static_cast<int>(Key::Down) + 1> keys{};
@@ -119,6 +122,7 @@ private:
     std::vector<Touch> touches;
     std::optional<int> pointerFinger;
     Vec2 pointer{-1};
+    Vec2 screen{0};
     Source source;
     bool gamepadConnected = false;
 };

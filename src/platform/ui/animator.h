@@ -20,7 +20,7 @@ public:
 
 private:
     void OnEnable() override;
-    void LateUpdate() override;
+    void Animate() override;
 
     std::vector<AnimationClip> clips;
     std::string start;

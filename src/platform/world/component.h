@@ -52,6 +52,8 @@ protected:
     virtual void OnStart() {}
     // The base versions take the component off the list, so only those that have work are called each frame.
     virtual void Update() { hasUpdate = false; }
+    /// After the timed tasks and the tweens.
+    virtual void Animate() { hasAnimate = false; }
     virtual void LateUpdate() { hasLateUpdate = false; }
     virtual void OnDisable() {}
     /// Only after OnCreate().
@@ -74,6 +76,7 @@ private:
     bool doomed = false;
     bool destroyed = false;
     bool hasUpdate = true;
+    bool hasAnimate = true;
     bool hasLateUpdate = true;
 };
 

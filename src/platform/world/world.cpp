@@ -38,6 +38,7 @@ void World::RunStartSteps() {
         if (!component || component->started || !IsAwake(*component)) continue;
         component->started = true;
         updating.emplace_back(component);
+        animating.emplace_back(component);
         lateUpdating.emplace_back(component);
         Guarded([&] { component->OnStart(); });
     }
@@ -46,6 +47,10 @@ void World::RunStartSteps() {
 
 void World::RunUpdates() {
     RunStep(updating, &Component::Update, &Component::hasUpdate);
+}
+
+void World::RunAnimations() {
+    RunStep(animating, &Component::Animate, &Component::hasAnimate);
 }
 
 void World::RunLateUpdates() {

@@ -30,6 +30,7 @@ public:
     // The parts of a frame, in their order.
     void RunStartSteps();
     void RunUpdates();
+    void RunAnimations();
     void RunLateUpdates();
     void DestroyDoomed();
 
@@ -60,6 +61,7 @@ private:
     Scheduler scheduler;
     Components starting;
     Components updating;
+    Components animating;
     Components lateUpdating;
     Objects doomedObjects;
     Components doomedComponents;

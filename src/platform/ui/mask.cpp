@@ -1,0 +1,9 @@
+#include "platform/ui/mask.h"
+
+#include "platform/world/schema.h"
+
+namespace gp {
+
+REGISTER_COMPONENT(Mask);
+
+}  // namespace gp
