@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/world/component.h"
+
+namespace gp {
+
+/// The load screen without a story script: shows a text on the coming location, and loads it after a while or on a tap.
+class LoadScreenController : public Component {
+public:
+    static void Describe(Schema<LoadScreenController>& schema);
+
+private:
+    void OnCreate() override;
+    void Update() override;
+
+    Task AllowSkippingLater();
+    Task LoadLater();
+
+    Ref<SceneObject> storyText;
+    Ref<SceneObject> activityIndicator;
+    bool readyToSkip = false;
+};
+
+}  // namespace gp
