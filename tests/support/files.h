@@ -1,0 +1,23 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "platform/graphics/draw_list.h"
+
+namespace gp {
+
+/// Makes the missing folders too.
+void WriteFile(const std::string& path, const std::string& bytes);
+/// Empty when there is no such file.
+std::string ReadFile(const std::string& path);
+
+Bitmap PlainBitmap(int width, int height, Color32 color);
+/// The bytes of a PNG file, for HarnessOptions::files.
+std::string PngBytes(const Bitmap& bitmap);
+/// Counts from the lower left, as the screen does.
+Color32 PixelAt(const Bitmap& bitmap, int x, int y);
+
+void PrintTo(const Color32& color, std::ostream* out);
+
+}  // namespace gp
