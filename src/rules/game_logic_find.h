@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,8 @@ public:
     void ExtendCombo();
     /// Writes `found` and `itemsToFind` on the bar's counter, if that is shown.
     void ShowFoundCount(int found) const;
+    /// Tells the rules that the last object is found. When one answers, the level waits for the rules to end it.
+    bool OfferEndToRules(const std::optional<std::string>& actor);
 
     /// Starts at its own start step instead of waiting for the HUD's layout.
     bool initOnStart = false;
@@ -91,6 +94,7 @@ protected:
 
     virtual void CreateSelectedItemsList();
     virtual void AddRandomItemsToSelectedItems(int maxItems);
+    void LeaveEndToRules();
     /// The fixed choice for pass 1 to 4; null for any other.
     const Objects* ElementsForPass(int pass) const;
     /// Hides the objects of `pool` that are not among `chosen`.
@@ -110,12 +114,15 @@ private:
 
     // The choice of objects.
     void AddItemsForRoute();
-    void ChooseForPass();
-    void ChooseByPlayCount();
-    int CountOfRequiredItems() const;
+    void ChooseForPass(int freeChoices);
+    void ChooseByPlayCount(int freeChoices);
+    /// `startItems`, then those of `items` that their exclusive groups allow, up to `maxItems` (0: no limit).
     Objects AddItems(const Objects& items, Objects startItems, int maxItems) const;
+    /// Hides all of the item's group but the first member that is the item or is `chosen`; true when the item stays.
+    bool KeepOneOfGroup(const SceneObject& item, const Objects& chosen) const;
     bool IsInGroup(const SceneObject& item) const;
     std::vector<std::string> GetGroup(const SceneObject& item) const;
+    /// The unplayed objects, topped up with played ones when they are fewer than `maxItems`.
     Objects RandomPool(int maxItems);
     void RemoveInactiveItems();
 
@@ -129,10 +136,9 @@ private:
     void StartCountdown();
     void CountTimeSpent();
     void DrainComboBar();
-    void ResetMultiplier();
+    void BreakCombo();
     Task DisableScoreHolder();
     void CountDown();
-    void ShowCountdown();
     void RunBlackout();
     void TracePointerTravel() const;
     void WatchMisses();

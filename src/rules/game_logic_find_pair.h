@@ -20,6 +20,7 @@ private:
     void OnCreate() override { Instance = this; }
     /// Takes whole groups, so it may exceed `maxItems`.
     void AddRandomItemsToSelectedItems(int maxItems) override;
+    void SelectGroup(int group);
     void RemoveInactiveItems();
 };
 

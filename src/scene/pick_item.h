@@ -11,11 +11,15 @@ namespace gp {
 class GameLogicDifference;
 class GameLogicFind;
 class GameLogicFindPair;
+class Outline;
 
 /// An object of the level picture that the player can tap, from the tap to its disappearance.
 class PickItem : public Component {
 public:
     static void Describe(Schema<PickItem>& schema);
+
+    /// Nothing for a missing object, too.
+    static Ref<PickItem> Of(const Ref<SceneObject>& object) { return object ? object->Get<PickItem>() : nullptr; }
 
     /// The tap.
     void Pick();
@@ -44,27 +48,31 @@ private:
     void PickInFindLevel(GameLogicFind& mode);
     void PickInPairsLevel(GameLogicFindPair& mode);
     void PickInDifferenceLevel(GameLogicDifference& mode);
+    void CountFind(GameLogicFind& mode);
     void CountEntryDown(const GameLogicFind& mode, const std::string& entryName, int found);
     void ActivateItemHighlight(bool isHighlight);
-    Task HighlightImpulse();
+    static Task HighlightImpulse(Ref<Outline> outline);
 
     // The score.
-    void ChangeScore();
+    void ChangeScore(GameLogicFind& mode) const;
     void ShowPoints(int points) const;
 
     // The found sequence.
-    Task AnimItem(bool playmoveto);
+    Task AnimItem();
     void LeaveActiveItems();
-    Task Pulse();
+    /// Half of the pulse: the object grows or shrinks while it edges towards `target`.
+    Task Pulse(Vec2 target, bool grow);
     void VerificationItem();
     void DestroyItem();
     Task DestroyWord();
-    void FinishTask(GameLogicFind& mode);
+    void FinishTask(GameLogicFind& mode) const;
 
     /// The "+N" label.
     Template popUpScorePrefab;
     /// The entry that this object's find has struck or counted down.
     Ref<SceneObject> textItem;
+    /// The scale during the pulse.
+    float size = 1;
     TaskId highlightTask = 0;
 };
 

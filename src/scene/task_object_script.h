@@ -18,6 +18,8 @@ public:
 
     /// Refreshes the label from `BaseText` and `Count`.
     void UpdateText();
+    /// Counts the entry out and plays the strike over its word or contour.
+    void StrikeOut();
     /// A highlighted entry can be tapped for a preview of its object.
     void SetHighlighted(bool isHighlighted);
     void TaskTextPressed();

@@ -36,8 +36,9 @@ public:
     int WordsCount() const { return static_cast<int>(wordsList.size()); }
 
 private:
+    Vec2 SampleWordSize() const;
     Sprite ContourOf(const std::string& itemName) const;
-    Ref<TaskObjectScript> MakeEntry(const std::string& itemName, const std::string& word, int count);
+    Ref<TaskObjectScript> MakeEntry(const std::string& itemName, const std::string& word, int count) const;
     bool HasRoomFor(const TaskObjectScript& entry) const;
     void RecalculateParams();
     /// The summed widths of the shown entries from `first` up to, but without, `end`.
