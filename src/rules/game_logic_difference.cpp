@@ -86,7 +86,7 @@ void GameLogicDifference::RemoveInactive() {
 void GameLogicDifference::CheckCountDifference() {
     --selectedItemsCount;
     ChangeText();
-    if (isNullItems) OfferEndToRules(std::nullopt);
+    if (isNullItems) OfferEndToRules("");
 }
 
 void GameLogicDifference::DeactivateItem(const Ref<SceneObject>& item) {

@@ -86,8 +86,8 @@ void GameLogicFind::InitGameLogic() {
     CreateSelectedItemsList();
 }
 
-bool GameLogicFind::OfferEndToRules(const std::optional<std::string>& actor) {
-    const bool answered = LASTRULE;
+bool GameLogicFind::OfferEndToRules(std::string_view actor) {
+    const bool answered = RaiseRuleEvent(Rule::ET_didFindLastItem, actor);
     if (answered) LeaveEndToRules();
     return answered;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +45,7 @@ public:
     /// Writes `found` and `itemsToFind` on the bar's counter, if that is shown.
     void ShowFoundCount(int found) const;
     /// Tells the rules that the last object is found. When one answers, the level waits for the rules to end it.
-    bool OfferEndToRules(const std::optional<std::string>& actor);
+    bool OfferEndToRules(std::string_view actor);
 
     /// Starts at its own start step instead of waiting for the HUD's layout.
     bool initOnStart = false;

@@ -6,7 +6,6 @@
 #include "hud/end_game.h"
 #include "hud/game_buttons_panel.h"
 #include "platform/ui/outline.h"
-#include "platform/world/scenes.h"
 #include "platform/world/schema.h"
 #include "rules/game_logic_difference.h"
 #include "rules/game_logic_find_pair.h"
@@ -65,7 +64,7 @@ void PickItem::Describe(Schema<PickItem>& schema) {
 
 void PickItem::Pick() {
     if (GameButtonsPanel::Instance) GameButtonsPanel::Instance->LightItem(false);
-    if (RULE(ET_tapped)) return;
+    if (RaiseRuleEvent(Rule::ET_tapped, Object().Name())) return;
     if (type != GameSettings::ItemType::active || isPick) return;
     SetActive(lassoGO, false);
 
@@ -83,7 +82,7 @@ void PickItem::Pick() {
 void PickItem::Enter() {
     if (const Ref<EndGame> end = EndGame::Present()) end->DialogTrueAfter(kEntranceSeconds);
     SetInteractable(Object(), false);
-    StartTask(ZOOM);
+    StartTask(ZoomLevelToObject(Object()));
 }
 
 void PickItem::PickInFindLevel(GameLogicFind& mode) {

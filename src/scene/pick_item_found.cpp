@@ -8,7 +8,6 @@
 #include "platform/preferences/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/tweens.h"
-#include "platform/world/scenes.h"
 #include "rules/game_logic_find_pair.h"
 #include "rules/game_play_manager.h"
 #include "scene/animated_item_controller.h"
@@ -51,7 +50,7 @@ Task PickItem::AnimItem() {
         animation->StopAllTasks();
         animation->Enabled(false);
     }
-    if (RULE(ET_foundWillOut)) {
+    if (RaiseRuleEvent(Rule::ET_foundWillOut, Object().Name())) {
         StopAllTasks();
         co_return;
     }
@@ -90,7 +89,7 @@ Task PickItem::Pulse(Vec2 target, bool grow) {
 }
 
 void PickItem::VerificationItem() {
-    if (RULE(ET_foundDidOut)) return;
+    if (RaiseRuleEvent(Rule::ET_foundDidOut, Object().Name())) return;
     if (const Ref<RepositoryCatcher>& bar = RepositoryCatcher::Instance; bar && !repoID.empty()) {
         bar->Object().SetActive(true);
         bar->AddItemToRepository(repoID);
@@ -123,7 +122,7 @@ Task PickItem::DestroyWord() {
 void PickItem::FinishTask(GameLogicFind& mode) const {
     mode.isNullItems = true;
     ShowRepositoryTutorialOnce();
-    const auto actor = GameLogicFind::Instance ? std::nullopt : std::optional(Object().Name());
+    const std::string actor = GameLogicFind::Instance ? "" : Object().Name();
     if (!mode.OfferEndToRules(actor)) mode.Panel().DisplayText(true, "Well done!");
 }
 
