@@ -20,9 +20,6 @@ public:
 
     Objects scriptObjects;
     bool isEnded = false;
-
-private:
-    static Task ChangeAlpha(Ref<SceneObject> item, float value, float duration);
 };
 
 }  // namespace gp

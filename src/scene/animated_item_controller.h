@@ -12,6 +12,7 @@
 namespace gp {
 
 class Image;
+class LoadSceneAnimationController;
 class Text;
 class TransparencyGroup;
 
@@ -74,7 +75,6 @@ private:
     /// The measures before any zoom, from which every screen size is worked out afresh.
     struct FirstLayout {
         Vec2 size{0};
-        Vec2 position{0};
         Vec2 captionOffsetMin{0};
         Vec2 captionOffsetMax{0};
         int captionMaxSize = 0;
@@ -96,24 +96,27 @@ private:
     void ReadKeypoints();
     void RememberLayout();
     void AdjustZooming();
-    void RescalePath(float ratio);
+    void FollowScreen();
 
     Task PlayKeypoints();
     Task HoldAtWaitingPoint();
     Task MoveToNextKeypoint(Keypoint currentKeypoint);
     Segment BeginSegment(const Keypoint& keypoint) const;
     void ApplyStartState(const Keypoint& keypoint);
-    void AimAt(const Keypoint& keypoint);
+    void AimAt(const Keypoint& keypoint, float shiftX);
     void PlaySound(const Keypoint& keypoint) const;
-    void BlendLook(const Keypoint& keypoint, const Segment& segment, int step);
+    bool PlayStep(const Keypoint& keypoint, const Segment& segment, int step);
     void EndKeypoint(const Keypoint& keypoint, const Segment& segment);
-    void ShowAlpha(float alpha);
+    void ShowAlpha(float alpha, const Ref<TransparencyGroup>& caption);
     Ref<TransparencyGroup> ActiveCaptionGroup() const;
     bool TakeSkipRequest();
     void RequestSkip();
 
     Task AnimationCoroutine(bool endless);
-    void ReportEnd(bool toStoryScreen);
+    float FrameSeconds() const;
+
+    Ref<LoadSceneAnimationController> StoryScreen() const;
+    void ReportEnd(const Ref<LoadSceneAnimationController>& storyScreen);
 
     bool skipTillNextTimeWait = false;
     /// False while the next waiting point is released in advance.

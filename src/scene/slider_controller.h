@@ -27,13 +27,15 @@ private:
     void OnStart() override;
     Task MeasureAndSlide();
     Task SlideCycles();
-    Vec2 MeasureOffset() const;
+    Vec2 Offset() const { return {width, height}; }
+    void Measure();
     void FollowOwnSize();
 
     Vec2 toPosition{0};
     Vec2 startPosition{0};
     /// Where the scene put it.
     Vec2 home{0};
+    Vec2 measuredSize{0};
 };
 
 }  // namespace gp

@@ -1,0 +1,152 @@
+#include "rules/object_actions.h"
+
+#include <algorithm>
+
+#include "hud/game_buttons_panel.h"
+#include "platform/ui/image.h"
+#include "rules/action_steps.h"
+#include "rules/game_logic_difference.h"
+#include "rules/gp_action.h"
+#include "rules/picture_offset.h"
+#include "rules/script_controller.h"
+#include "scene/animated_item_controller.h"
+#include "scene/particle_2d_ugui.h"
+#include "scene/pick_item.h"
+#include "scene/place_keys_controller.h"
+#include "scene/tappable.h"
+#include "scene/transform_keys.h"
+
+namespace gp::object_actions {
+namespace {
+
+using ItemType = GameSettings::ItemType;
+
+/// The object and, in a difference level, its twins in the other half.
+Objects WithTwins(const Ref<SceneObject>& actor) {
+    Objects targets{actor};
+    const Ref<GameLogicDifference>& mode = GameLogicDifference::Instance;
+    if (!mode) return targets;
+    const bool onTheLeft = std::ranges::count(mode->selectedItemsLeft, actor) > 0;
+    if (!onTheLeft && std::ranges::count(mode->selectedItemsRight, actor) == 0) return targets;
+    for (const Ref<SceneObject>& other : onTheLeft ? mode->selectedItemsRight : mode->selectedItemsLeft) {
+        if (other && other->Name() == actor->Name()) targets.push_back(other);
+    }
+    return targets;
+}
+
+void SetPresence(const SceneObject& target, float alpha) {
+    const Ref<PickItem> item = target.Get<PickItem>();
+    if (!item || alpha < 0) return;
+    if (alpha == 0) {
+        item->type = ItemType::latent;
+    } else if (item->type == ItemType::latent) {
+        item->type = ItemType::passive;
+    }
+    SetTappable(target, alpha > 0);
+}
+
+Task SetAlpha(Ref<SceneObject> item, float alpha, float duration) {
+    if (!item) co_return;
+    const int steps = std::max(ActionSteps(duration), 1);
+    const Ref<Image> picture = item->Get<Image>();
+    const Ref<Particle2DUGUI> emitter = item->Get<Particle2DUGUI>();
+    const bool on = alpha != 0;
+    if (emitter) emitter->Enabled(on);
+    if (const auto animation = item->Get<AnimatedItemController>()) {
+        animation->StopAllTasks();
+        animation->Enabled(false);
+    }
+    const float start = picture ? picture->color.a : emitter && on ? emitter->configValues.startColor.a : 0;
+    const float step = (alpha - start) / static_cast<float>(steps);
+    if (const auto group = item->Get<ScriptController>()) group->SetAlpha(alpha, duration);
+
+    const auto show = [&](float value, bool inEmitter) {
+        if (picture && picture->sprite) {
+            picture->color.a = value;
+        } else if (emitter && inEmitter) {
+            emitter->configValues.startColor.a = emitter->configValues.endColor.a = value;
+        }
+    };
+    for (int done = 1; done <= steps && item; ++done) {
+        show(start + step * static_cast<float>(done), on);
+        co_await Seconds(kActionStepSeconds);
+    }
+    show(alpha, emitter && emitter->Enabled());
+}
+
+}  // namespace
+
+void Fade(Component& engine, const Ref<SceneObject>& actor, float alpha, float duration) {
+    if (duration < 0) duration = GPAction::kDefaultShowDuration;
+    for (const Ref<SceneObject>& target : WithTwins(actor)) {
+        SetPresence(*target, alpha);
+        engine.StartTask(SetAlpha(target, alpha, duration));
+        if (const auto place = target->Get<PlaceKeysController>()) {
+            engine.StartTask(SetAlpha(place->keyAtThePlace, alpha, duration));
+        }
+    }
+}
+
+void Activate(const Ref<SceneObject>& actor) {
+    const Ref<Image> picture = actor->Get<Image>();
+    if (const auto item = actor->Get<PickItem>()) {
+        if (!item->isEntrance && picture && picture->sprite) picture->color = kWhite;
+        item->type = ItemType::active;
+        if (const auto mode = GameLogicFind::Present()) mode->AddItemToTextPanel(actor);
+    } else if (picture) {
+        picture->tapTarget = true;
+    }
+
+    if (const auto place = actor->Get<PlaceKeysController>()) {
+        place->type = ItemType::active;
+    } else if (const auto group = actor->Get<ScriptController>()) {
+        group->SetType(true);
+    }
+}
+
+void Deactivate(const Ref<SceneObject>& actor) {
+    if (const auto mode = GameLogicFind::Present(); mode && actor->Get<PickItem>()) mode->DeactivateItem(actor);
+
+    if (const auto place = actor->Get<PlaceKeysController>()) {
+        place->type = ItemType::passive;
+        if (const Ref<TransformKeys> key = place->Key()) key->isTargetable = false;
+    } else if (const auto group = actor->Get<ScriptController>()) {
+        group->SetType(false);
+    }
+}
+
+void Start(const SceneObject& actor) {
+    if (const auto animation = actor.Get<AnimatedItemController>()) {
+        animation->Enabled(true);
+        animation->triggerActive = true;
+    } else if (const auto group = actor.Get<ScriptController>()) {
+        group->StartAnimation();
+    }
+}
+
+void Stop(const SceneObject& actor) {
+    if (const auto animation = actor.Get<AnimatedItemController>()) {
+        animation->StopAllTasks();
+    } else if (const auto group = actor.Get<ScriptController>()) {
+        group->StopAnimation();
+    }
+}
+
+Task MoveBy(Ref<SceneObject> actor, float dx, float dy, float duration) {
+    const int steps = ActionSteps(duration);
+    const Vec2 step = Vec2{dx, -dy} / static_cast<float>(steps);
+    for (int done = 0; done < steps && actor; ++done) {
+        PictureOffset::Move(*actor, step);
+        co_await Seconds(kActionStepSeconds);
+    }
+}
+
+void Rotate(SceneObject& actor, float degreesClockwise) {
+    actor.Rect().Angle(actor.Rect().Angle() - degreesClockwise);
+}
+
+void ScrollTo(const Ref<SceneObject>& actor) {
+    if (GameButtonsPanel::Instance) GameButtonsPanel::Instance->ScrollMoveToObj(actor, 0);
+}
+
+}  // namespace gp::object_actions

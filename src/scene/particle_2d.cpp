@@ -1,0 +1,249 @@
+#include "scene/particle_2d.h"
+
+#include <limits>
+#include <numbers>
+
+#include "platform/base/random.h"
+#include "platform/world/scene_object.h"
+
+namespace gp {
+namespace {
+
+using PDParticle = Particle2D::PDParticle;
+
+constexpr float kEndless = std::numeric_limits<float>::max();
+constexpr float kDefaultEmissionRate = 10;
+constexpr float kLeastSize = 0.1f;
+/// Keeps the direction away from the birth point finite for a particle that is still on it.
+constexpr float kLeastDistance = 0.01f;
+/// Enough to fill the largest pool. Without a limit, particles that are all dead at birth could hold up the frame.
+constexpr int kMostBirthsPerStep = 4 * Particle2D::kMaxNumParticles;
+
+/// The unit vector at an angle, right to about a millionth. Several times faster than std::cos and std::sin, and
+/// every particle needs one each frame.
+inline Vec2 Direction(float radians) {
+    constexpr int kSteps = 1024;
+    constexpr double kStep = 2 * std::numbers::pi / kSteps;
+    static const auto kTable = [] {
+        std::array<Vec2, kSteps> table;
+        for (int index = 0; index < kSteps; ++index) table[index] = {std::cos(index * kStep), std::sin(index * kStep)};
+        return table;
+    }();
+    if (!(std::abs(radians) < 1e6f)) return {1, 0};
+    const int step = static_cast<int>(radians * static_cast<float>(1 / kStep));
+    const float rest = radians - static_cast<float>(step) * static_cast<float>(kStep);
+    const Vec2 near = kTable[step & (kSteps - 1)];
+    return near * (1 - rest * rest * 0.5f) + Vec2{-near.y, near.x} * rest;
+}
+
+/// The settings that moving needs, copied out so that the compiler can keep them in registers.
+struct Motion {
+    Motion(const Particle2DConfig& config, Vec2 emitter)
+        : radial(config.emitterType == Particle2DConfig::RADIAL),
+          gravity(config.gravityX, config.gravityY),
+          center(emitter) {}
+
+    [[gnu::always_inline]] void AdvanceParticle(PDParticle& particle, float passedTime) const {
+        const float dt = std::min(passedTime, particle.totalTime - particle.currentTime);
+        particle.currentTime += dt;
+        if (radial) {
+            particle.emitRotation += particle.emitRotationDelta * dt;
+            particle.emitRadius += particle.emitRadiusDelta * dt;
+            particle.position = center - Direction(particle.emitRotation) * particle.emitRadius;
+        } else {
+            const Vec2 distance = particle.position - particle.start;
+            const Vec2 away = distance / std::max(glm::length(distance), kLeastDistance);
+            const Vec2 across{-away.y, away.x};
+            particle.velocity +=
+                dt * (gravity + away * particle.radialAcceleration + across * particle.tangentialAcceleration);
+            particle.position += particle.velocity * dt;
+        }
+        particle.color += particle.colorDelta * dt;
+        particle.scale += particle.scaleDelta * dt;
+        particle.rotation += particle.rotationDelta * dt;
+    }
+
+    bool radial;
+    Vec2 gravity;
+    Vec2 center;
+};
+
+Vec4 Channels(const Color& color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+}  // namespace
+
+void Particle2D::Init(const Ref<SceneObject>& host, bool play) {
+    transform = host;
+    frameTime = 0;
+    emitter = Vec2{0};
+    emissionRate = kDefaultEmissionRate;
+    if (play) {
+        isPlayed = true;
+        emissionTime = kEndless;
+    }
+}
+
+void Particle2D::SetParticle2DConfigVO(const Particle2DConfig& configuration, bool prewarm) {
+    config = &configuration;
+    emissionTime = DefaultEmissionTime();
+    Capacity(config->maxParticles);
+    if (config->lifespan > 0) emissionRate = static_cast<float>(Capacity()) / config->lifespan;
+    if (prewarm && config->isLooop) AdvanceTime(std::max(0.0f, Vary(config->lifespan, config->lifespanVariance)));
+}
+
+void Particle2D::Capacity(int value) {
+    particles.assign(std::clamp(value, 0, kMaxNumParticles), {});
+    Clear();
+}
+
+float Particle2D::DefaultEmissionTime() const {
+    return config->isLooop ? kEndless : config->defaultDuration;
+}
+
+void Particle2D::Play(std::optional<float> duration) {
+    isPlayed = true;
+    if (emissionRate != 0) emissionTime = duration.value_or(DefaultEmissionTime());
+}
+
+void Particle2D::Stop(bool clear) {
+    emissionTime = 0;
+    if (clear) Clear();
+}
+
+void Particle2D::AdvanceTime(float passedTime) {
+    AgeParticles(passedTime);
+    if (emissionTime > 0) Emit(passedTime);
+    isOver = numParticles == 0;
+}
+
+void Particle2D::AgeParticles(float passedTime) {
+    const Motion motion(*config, emitter);
+    PDParticle* const pool = particles.data();
+    for (std::size_t index = 0; index < numParticles;) {
+        if (pool[index].currentTime < pool[index].totalTime) {
+            motion.AdvanceParticle(pool[index++], passedTime);
+        } else {
+            pool[index] = pool[--numParticles];
+        }
+    }
+}
+
+void Particle2D::Emit(float passedTime) {
+    const Motion motion(*config, emitter);
+    const float interval = 1 / emissionRate;
+    frameTime += passedTime;
+    for (int births = 0; frameTime > 0 && numParticles < particles.size() && births < kMostBirthsPerStep; ++births) {
+        PDParticle& particle = particles[numParticles];
+        InitParticle(particle);
+        if (particle.totalTime > 0) {
+            motion.AdvanceParticle(particle, frameTime);
+            ++numParticles;
+        }
+        frameTime -= interval;
+    }
+    // Births that found no room are dropped, but the rhythm is kept.
+    if (frameTime > 0) {
+        const float rest = std::fmod(frameTime, interval);
+        frameTime = rest > 0 ? rest - interval : 0;
+    }
+    if (emissionTime != kEndless) emissionTime = std::max(0.0f, emissionTime - passedTime);
+}
+
+void Particle2D::InitParticle(PDParticle& particle) {
+    const Particle2DConfig& c = *config;
+    const float life = Vary(c.lifespan, c.lifespanVariance);
+    particle.currentTime = 0;
+    particle.totalTime = std::max(life, 0.0f);
+    if (life <= 0) return;
+
+    particle.start = StaysInWorld() ? emitter - transform->Rect().ToLocal(emitter) : emitter;
+    particle.position.x = Vary(particle.start.x, c.emitterXVariance);
+    particle.position.y = Vary(particle.start.y, c.emitterYVariance);
+    const Vec2 heading = Direction(Vary(c.emitAngle, c.emitAngleVariance));
+    particle.velocity = heading * Vary(c.speed, c.speedVariance);
+    particle.emitRadius = Vary(c.maxRadius, c.maxRadiusVariance);
+    particle.emitRadiusDelta = (Vary(c.minRadius, c.minRadiusVariance) - particle.emitRadius) / life;
+    particle.emitRotation = Vary(c.emitAngle, c.emitAngleVariance);
+    particle.emitRotationDelta = Vary(c.rotatePerSecond, c.rotatePerSecondVariance);
+    particle.radialAcceleration = Vary(c.radialAcceleration, c.radialAccelerationVariance);
+    particle.tangentialAcceleration = Vary(c.tangentialAcceleration, c.tangentialAccelerationVariance);
+    InitLook(particle);
+}
+
+void Particle2D::InitLook(PDParticle& particle) {
+    const Particle2DConfig& c = *config;
+    const float life = particle.totalTime;
+    const float startSize = std::max(Vary(c.startSize, c.startSizeVariance), kLeastSize);
+    const float endSize = std::max(Vary(c.endSize, c.endSizeVariance), kLeastSize);
+    particle.scale = c.texture ? startSize / TextureWidth() : 1;
+    particle.scaleDelta = c.texture ? (endSize - startSize) / life / TextureWidth() : 0;
+
+    particle.color = Vary(c.startColor, c.startColorVariance);
+    particle.colorDelta = (Vary(c.endColor, c.endColorVariance) - particle.color) / life;
+
+    particle.rotation = Vary(c.startRotation, c.startRotationVariance);
+    const float endRotation = Vary(c.endRotation, c.endRotationVariance);
+    particle.rotationDelta = c.enableEndRotation ? (endRotation - particle.rotation) / life : 0;
+}
+
+float Particle2D::Vary(float base, float variance) {
+    return base + variance * (2 * random.Value() - 1);
+}
+
+Vec4 Particle2D::Vary(const Color& base, const Color& variance) {
+    Vec4 color = Channels(base);
+    const Vec4 spread = Channels(variance);
+    for (int channel = 0; channel < 4; ++channel) {
+        if (spread[channel] != 0) color[channel] = Vary(color[channel], spread[channel]);
+    }
+    return color;
+}
+
+bool Particle2D::StaysInWorld() const {
+    return simulationSpace == World && transform && config->emitterType == Particle2DConfig::GRAVITY;
+}
+
+Vec2 Particle2D::TextureSize() const {
+    if (config->sprite) return config->sprite.Size();
+    return config->texture ? Vec2{config->texture->Width(), config->texture->Height()} : Vec2{0};
+}
+
+/// From the top-left corner, anticlockwise. A sprite comes out mirrored.
+std::array<Vec2, 4> Particle2D::CornerUvs() const {
+    if (!config->sprite) return {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}};
+    const Texture& texture = config->texture ? *config->texture : *config->sprite.texture;
+    const Vec2 size{texture.Width(), texture.Height()};
+    const Vec2 low = config->sprite.region.min / size;
+    const Vec2 high = config->sprite.region.max / size;
+    return {{high, {high.x, low.y}, low, {low.x, high.y}}};
+}
+
+void Particle2D::WriteQuads(std::span<Vertex> vertices, const Affine& toScreen, Color tint) const {
+    Affine place = toScreen;
+    if (StaysInWorld()) place.origin = toScreen.Apply(transform->Rect().ToLocal(Vec2{0}));
+    const Vec2 halfSize = TextureSize() * 0.5f;
+    const std::array<Vec2, 4> uvs = CornerUvs();
+    const Vec4 tintChannels = Channels(tint);
+    const ColorGradient* const lifeColors = config->enableLifeColor ? &config->lifeColors : nullptr;
+
+    Vertex* quad = vertices.data();
+    for (const ParticleVO& particle : LiveParticles()) {
+        Vec4 channels = particle.color * tintChannels;
+        if (lifeColors) channels *= Channels(lifeColors->Evaluate(particle.currentTime / particle.totalTime));
+        const Color32 color = Color32::From({channels.r, channels.g, channels.b, channels.a});
+
+        const Vec2 turn = Direction(particle.rotation) * particle.scale;
+        const Vec2 center = place.Apply(particle.position);
+        const Vec2 right = place.ApplyToOffset(turn) * halfSize.x;
+        const Vec2 up = place.ApplyToOffset({-turn.y, turn.x}) * halfSize.y;
+        quad[0] = {center - right + up, color, uvs[0]};
+        quad[1] = {center - right - up, color, uvs[1]};
+        quad[2] = {center + right - up, color, uvs[2]};
+        quad[3] = {center + right + up, color, uvs[3]};
+        quad += 4;
+    }
+}
+
+}  // namespace gp
