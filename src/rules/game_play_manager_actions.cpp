@@ -33,12 +33,9 @@ bool OutlivesItsScene(GPAction::ActType type) {
         case AT_PlaySoundFile:
         case AT_PlayBackSound:
         case AT_LockLocation:
-        case AT_UnlockLocation:
-            return true;
-        case AT_MessageOnMap:
-            return HelpFunctions::IsMenu();
-        default:
-            return false;
+        case AT_UnlockLocation: return true;
+        case AT_MessageOnMap: return HelpFunctions::IsMenu();
+        default: return false;
     }
 }
 
@@ -91,69 +88,39 @@ void GamePlayManager::Perform(const GPAct& act, const Ref<SceneObject>& actor) {
     const std::string file = action.file.value_or("");
 
     switch (action.type) {
-        case AT_Hide:
-            return object_actions::Fade(*this, actor, 0, duration);
-        case AT_Show:
-            return object_actions::Fade(*this, actor, 1, duration);
-        case AT_Opacity:
-            return object_actions::Fade(*this, actor, action.alpha, duration);
-        case AT_Activate:
-            return object_actions::Activate(actor);
-        case AT_Deactivate:
-            return object_actions::Deactivate(actor);
-        case AT_Start:
-            return actor ? object_actions::Start(*actor) : level_actions::StartStoryScript(id);
-        case AT_Stop:
-            return object_actions::Stop(*actor);
-        case AT_MoveBy:
-            StartTask(object_actions::MoveBy(actor, action.x, action.y, duration));
-            return;
-        case AT_Rotate:
-            return object_actions::Rotate(*actor, action.angle);
-        case AT_ScrollToItem:
-            return object_actions::ScrollTo(actor);
+        case AT_Hide: return object_actions::Fade(*this, actor, 0, duration);
+        case AT_Show: return object_actions::Fade(*this, actor, 1, duration);
+        case AT_Opacity: return object_actions::Fade(*this, actor, action.alpha, duration);
+        case AT_Activate: return object_actions::Activate(actor);
+        case AT_Deactivate: return object_actions::Deactivate(actor);
+        case AT_Start: return actor ? object_actions::Start(*actor) : level_actions::StartStoryScript(id);
+        case AT_Stop: return object_actions::Stop(*actor);
+        case AT_MoveBy: StartTask(object_actions::MoveBy(actor, action.x, action.y, duration)); return;
+        case AT_Rotate: return object_actions::Rotate(*actor, action.angle);
+        case AT_ScrollToItem: return object_actions::ScrollTo(actor);
 
         case AT_Completed:
-        case AT_CheckCompleted:
-            return level_actions::Complete();
-        case AT_SetHint:
-            return level_actions::DisplayHint(true, id);
-        case AT_ClearHint:
-            return level_actions::DisplayHint(false, "");
-        case AT_SetExtraHint:
-            StartTask(level_actions::SetExtraHint(id, duration));
-            return;
-        case AT_ClearExtraHint:
-            return level_actions::ClearExtraHint();
-        case AT_ToRepo:
-            return level_actions::AddToRepository(id);
-        case AT_StopSceneTimer:
-            return level_actions::StopSceneTimer();
-        case AT_ScriptingMode:
-            return level_actions::EnterScriptingMode();
+        case AT_CheckCompleted: return level_actions::Complete();
+        case AT_SetHint: return level_actions::DisplayHint(true, id);
+        case AT_ClearHint: return level_actions::DisplayHint(false, "");
+        case AT_SetExtraHint: StartTask(level_actions::SetExtraHint(id, duration)); return;
+        case AT_ClearExtraHint: return level_actions::ClearExtraHint();
+        case AT_ToRepo: return level_actions::AddToRepository(id);
+        case AT_StopSceneTimer: return level_actions::StopSceneTimer();
+        case AT_ScriptingMode: return level_actions::EnterScriptingMode();
 
-        case AT_SetFlag:
-            VrekUtils::VrekDebugOut("Set flag: " + id);
-            return SetFlag(id);
-        case AT_SetPersistentFlag:
-            VrekUtils::VrekDebugOut("Set persistent flag: " + id);
-            return SetPersistentFlag(id);
-        case AT_ClearFlag:
-            VrekUtils::VrekDebugOut("Clear flag: " + id);
-            return ClearFlag(id);
+        case AT_SetFlag: VrekUtils::VrekDebugOut("Set flag: " + id); return SetFlag(id);
+        case AT_SetPersistentFlag: VrekUtils::VrekDebugOut("Set persistent flag: " + id); return SetPersistentFlag(id);
+        case AT_ClearFlag: VrekUtils::VrekDebugOut("Clear flag: " + id); return ClearFlag(id);
         case AT_RunRule:
             VrekUtils::VrekDebugOut("GamePlay is going to run rile: " + id);
             RiseEvent(Rule::ET_callRule, ActiveScene(), id);
             return;
 
-        case AT_InitialZoom:
-            return level_actions::InitialZoom();
-        case AT_ZoomOut:
-            return level_actions::ZoomOut(duration);
+        case AT_InitialZoom: return level_actions::InitialZoom();
+        case AT_ZoomOut: return level_actions::ZoomOut(duration);
         case AT_ZoomRect:
-        case AT_ZoomToObject:
-            StartTask(ScaleTo(act));
-            return;
+        case AT_ZoomToObject: StartTask(ScaleTo(act)); return;
 
         case AT_PlaySoundFile:
             VrekUtils::VrekDebugOut("GamePlay sound file: " + file);
@@ -164,10 +131,9 @@ void GamePlayManager::Perform(const GPAct& act, const Ref<SceneObject>& actor) {
 
         case AT_LockLocation:
         case AT_UnlockLocation:
-            return Prefs().SetInt(pref::LocationUnlocked(action.actorId.value_or("")),
+            return Prefs().SetInt(keys::LocationUnlocked(action.actorId.value_or("")),
                                   action.type == AT_UnlockLocation ? 1 : 0);
-        case AT_MessageOnMap:
-            return level_actions::ShowMessage(actor, action.message.value_or(""));
+        case AT_MessageOnMap: return level_actions::ShowMessage(actor, action.message.value_or(""));
 
         // Rule files may name these, but they have no effect.
         case AT_None:
@@ -180,8 +146,7 @@ void GamePlayManager::Perform(const GPAct& act, const Ref<SceneObject>& actor) {
         case AT_ScrollToPoint:
         case AT_ModifyEmitter:
         case AT_ExitScriptingMode:
-        case AT_RepoUncollectAll:
-            return;
+        case AT_RepoUncollectAll: return;
     }
 }
 

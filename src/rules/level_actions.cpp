@@ -117,7 +117,7 @@ void PlayBackSound(const std::string& file) {
     if (!clip || !music) return;
     if (music->ClipName() != clip->name) {
         VrekUtils::VrekDebugOut("load music form " + path);
-        Prefs().SetString(pref::kBackgroundSourceClip, path);
+        Prefs().SetString(keys::kBackgroundSourceClip, path);
         Audio().ChangeMusic(clip, kMusicFadeSeconds);
     } else if (!HelpFunctions::IsPreMenu()) {
         music->Play();

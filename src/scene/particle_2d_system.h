@@ -5,7 +5,7 @@
 namespace gp {
 
 /// An emitter that stands apart from the interface around it: it draws at an order of its own, and rules and
-/// panoramas leave it alone.
+/// panoramas leave it alone. Like every graphic it belongs below a canvas.
 class Particle2DSystem : public ParticleHost {
 public:
     static void Describe(Schema<Particle2DSystem>& schema);

@@ -3,6 +3,7 @@
 #include "platform/graphics/display.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/world/schema.h"
+#include "platform/world/world.h"
 
 namespace gp {
 
@@ -10,6 +11,11 @@ REGISTER_COMPONENT(Canvas);
 
 void Canvas::Describe(Schema<Canvas>& schema) {
     schema.Field("order", &Canvas::order).Field("camera", &Canvas::camera);
+}
+
+void Canvas::Order(int value) {
+    order = value;
+    GetWorld().NoteStructureChange();
 }
 
 void Canvas::Fit() {

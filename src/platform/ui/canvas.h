@@ -12,6 +12,7 @@ public:
 
     /// Higher draws later; equal orders draw in tree order.
     int Order() const { return order; }
+    void Order(int value);
     const Ref<Camera>& ViewCamera() const { return camera; }
     void Fit();
 
