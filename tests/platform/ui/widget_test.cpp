@@ -1,0 +1,71 @@
+#include "platform/probe.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/tweens.h"
+
+namespace gp {
+namespace {
+
+using testing::ElementsAre;
+
+using WidgetTest = ProbeTest;
+
+TEST_F(WidgetTest, BestFitTakesTheLargestSizeThatFits) {
+    StartCanvas(
+        R"(<object name="A" size="200 60"><Text text="The lamp has gone dark" bestFit="true" maxSize="80"/></object>)");
+    Text& text = *FindComponent<Text>("A");
+    const int size = text.ShownFontSize();
+    EXPECT_TRUE(text.Fits());
+    text.minSize = size + 1;
+    EXPECT_FALSE(text.Fits());
+
+    text.bestFit = false;
+    RectOf("A").Size(text.PreferredSize());
+    EXPECT_TRUE(text.Fits());
+}
+
+TEST_F(WidgetTest, AGridPlacesItsActiveChildrenAndCanGrowWithThem) {
+    StartCanvas(R"(<object name="Grid" anchor="0 1" pivot="0 1" size="110 10">
+        <GridLayout cellSize="50 20" spacing="10 5" fitContent="true"/>
+        <object name="A"/><object active="false"/><object name="B"/><object name="C"/></object>)");
+    EXPECT_THAT(RectOf("B").WorldBox().min, Near({60, 700}));
+    EXPECT_THAT(RectOf("C").WorldBox().min, Near({0, 675}));
+    EXPECT_THAT(RectOf("Grid").Size(), Near({110, 45}));
+}
+
+TEST_F(WidgetTest, TweensArriveOnTimeLoopAndEndWithTheirTarget) {
+    StartCanvas(R"(<Probe/><object name="A" size="9 9"><Image/></object><object name="B"/><object name="C"/>)");
+    const auto noting = [](std::string note) { return [note] { Probe::Write(note); }; };
+    GetTweens().Move(*FindObject("A"), {0, 0}, 1).OnComplete(ProbeOn("Canvas"), noting("moved"));
+    GetTweens().Fade(*FindComponent<Image>("A"), 0, 2).Easing(Ease::Linear);
+    GetTweens().Rotate(*FindObject("A"), 100, 0.4f).Easing(Ease::Linear).Loops(Tween::kEndless);
+    GetTweens().Shake(*FindObject("B"), 1, 5, 30, 90).OnComplete(ProbeOn("Canvas"), noting("shaken"));
+    GetTweens().Move(*FindObject("C"), {0, 0}, 1).OnComplete(ProbeOn("Canvas"), noting("impossible"));
+    FindObject("C")->Destroy();
+    RunFrames(3);
+    EXPECT_GT(glm::length(RectOf("B").AnchoredPosition()), 1);
+    RunFrames(42);
+    EXPECT_THAT(Probe::TakeNotes(), ElementsAre("moved", "shaken"));
+    EXPECT_THAT(RectOf("A").Position(), Near({0, 0}));
+    EXPECT_THAT(RectOf("B").AnchoredPosition(), Near({0, 0}));
+    EXPECT_NEAR(RectOf("A").Angle(), 250, 0.1);
+    EXPECT_NEAR(FindComponent<Image>("A")->color.a, 0.5, 0.001);
+}
+
+TEST_F(WidgetTest, ATriggerPlaysItsClipAndThenTheNext) {
+    options.files["Clips.xml"] = R"(<clips><clip name="idle"><track target="Part" property="y" keys="0:5"/></clip>
+        <clip name="open" next="spin"><track target="Part" property="y" keys="0:0 1:90" ease="linear"/></clip>
+        <clip name="spin" loop="true"><track property="angle" keys="0:0 1:45" ease="linear"/></clip></clips>)";
+    StartCanvas(R"(<object name="A"><Animator clips="Clips" start="idle"/><object name="Part"/></object>)");
+    EXPECT_EQ(RectOf("Part").AnchoredPosition().y, 5);
+    FindComponent<Animator>("A")->SetTrigger("open");
+    RunFrames(15);
+    EXPECT_NEAR(RectOf("Part").AnchoredPosition().y, 30, 0.01);
+    RunFrames(30 + 45 + 20);
+    EXPECT_EQ(RectOf("Part").AnchoredPosition().y, 90);
+    EXPECT_NEAR(RectOf("A").Angle(), 20, 1.1);
+}
+
+}  // namespace
+}  // namespace gp
