@@ -10,6 +10,7 @@
 
 namespace gp {
 
+class PuzzlePick;
 class Text;
 
 /// The jigsaw mode: cuts one of the level's pictures into pieces, scrambles their places or their angles, runs the
@@ -24,9 +25,14 @@ public:
 
     /// Records whether a piece is right, and shows it: a wrong one is slightly shrunk, which leaves a seam.
     void MarkPiece(SceneObject& piece, bool isRight);
+    /// A piece on the move counts as wrong, so that the puzzle cannot be solved behind its back.
+    void UnsettlePiece(const SceneObject& piece) { RecordPiece(piece, false); }
     /// Both end the level once all pieces are right.
     void CheckPuzzlePosition();
     void CheckPuzzleRotation() { CheckPuzzlePosition(); }
+    std::vector<Ref<PuzzlePick>> Pieces() const;
+    /// Scrambled and not yet solved.
+    bool IsInPlay() const { return !puzzlesRot.empty() && !endGame; }
 
     /// The pieces; each is named by its index plus one.
     Objects allActiveItems;
@@ -49,20 +55,22 @@ public:
     bool endGame = false;
 
 private:
+    static constexpr float kLoosePieceScale = 0.98f;
+
     void OnCreate() override { Instance = this; }
     void OnStart() override;
     void Update() override;
     void OnQuit() override;
 
-    // game_logic_puzzle_board.cpp
     void GetPuzzleForPass();
     void SlicePuzzle();
+    Ref<SceneObject> AddTile(const Ref<SceneObject>& board, const Box& texels, int stepsAfterVariant);
     void AddBackPlate(const Ref<SceneObject>& board, const Box& area);
     void AddPiece(const Ref<SceneObject>& board, const Box& square);
     void ShufflePuzzle();
     void RandomRotatePuzzles(const Objects& pieces);
-    static std::string GetValue(const std::string& text);
 
+    void RecordPiece(const SceneObject& piece, bool isRight);
     void ShowTask();
     void StartClock();
     void RunClock();

@@ -40,10 +40,13 @@ private:
     void OnCreate() override;
     void Update() override;
 
+    bool IsInPlay() const;
+    bool IsAnotherDragged() const;
     Task DisableAtStart();
     Task MoveRotate();
     Task MoveTo(Vec2 target);
     void LiftOffBoard();
+    void ReturnToBoard();
     void CatchPointer(bool catches);
 
     /// The piece under the pointer while this one is dragged.

@@ -14,7 +14,7 @@ class PanoramaLayer : public Component {
 public:
     static void Describe(Schema<PanoramaLayer>& schema);
 
-    /// Starts a rescale when the level picture's zoom has changed.
+    /// Rescales the objects a moment later, if the level picture's zoom has changed.
     void AdjustZooming();
     void CalculateOffset();
 
@@ -27,11 +27,12 @@ protected:
     void FindScaler();
     /// Notes where the objects are and how large, as the basis of every rescale.
     void RecordObjects();
-    /// The frame's work. `spread` is how much wider than the picture the strip is.
+    /// Call it late in the frame, once the scroll view has coasted. `spread` is how much wider than the picture the
+    /// strip is.
     void LimitAndWrap(float spread);
 
-    virtual void OnRescaled(SceneObject& /*object*/) {}
-    virtual void OnWrapped(SceneObject& /*object*/, bool /*toTheRight*/) {}
+    virtual void OnRescaled(SceneObject& /*item*/) {}
+    virtual void OnWrapped(SceneObject& /*item*/, bool /*toTheRight*/) {}
 
     /// The objects that wrap.
     Objects buttonsArray;
@@ -41,11 +42,10 @@ protected:
 
 private:
     Task AdjustZoomingCoroutine();
-    float LevelZoom() const;
+    void Wrap(SceneObject& item, float spread);
 
     /// Marks the middle of the screen.
     Ref<SceneObject> center;
-    float currentZoom = 0;
     float currentScaleFactor = 0;
     Ref<CanvasScaler> scaler;
     std::vector<Vec2> buttonsStartPosition;

@@ -13,9 +13,9 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void Update() override;
-    void OnRescaled(SceneObject& object) override;
-    void OnWrapped(SceneObject& object, bool toTheRight) override;
+    void LateUpdate() override { LimitAndWrap(1); }
+    void OnRescaled(SceneObject& item) override;
+    void OnWrapped(SceneObject& item, bool toTheRight) override;
 };
 
 }  // namespace gp

@@ -18,7 +18,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override { AdjustZooming(); }
-    void Update() override;
+    void LateUpdate() override;
     void ResetObjectsPosition();
 
     /// The layer's nearness; 0 is just in front of the picture.

@@ -8,6 +8,7 @@
 namespace gp {
 
 class Text;
+class TransformKeys;
 
 /// The inventory bar: holds the keys that the player has found and ends the level when every place has its key.
 class RepositoryCatcher : public Component {
@@ -50,6 +51,8 @@ private:
     void Update() override;
 
     void RunClock();
+    void DressKey(TransformKeys& key, const std::string& image1, const std::string& image2) const;
+    Vec2 CenterInBar(const SceneObject& key) const;
     Ref<SceneObject> NearestKeyInBar(Vec2 point) const;
     void BlockHash();
     void StandardEnd();

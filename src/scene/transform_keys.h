@@ -18,9 +18,13 @@ public:
     static inline Ref<TransformKeys> Instance;
     static void Describe(Schema<TransformKeys>& schema);
 
-    /// The picture of the key with that id.
-    static Sprite LoadPicture(const std::string& id);
+    /// The key that follows the pointer, if any.
+    static Ref<TransformKeys> Held() { return Instance && Instance->checkPress ? Instance : nullptr; }
 
+    /// Shows the picture that belongs to `repoID`.
+    void LoadPicture();
+
+    bool CanBePickedUp() const;
     /// Picks the key up.
     void OnMouseDown();
     /// Drops it.
@@ -29,8 +33,6 @@ public:
     void SetPosition();
     /// Frees the key's place and sends it back to its slot.
     void BackToStart();
-    /// The key follows the pointer.
-    bool IsHeld() const { return checkPress; }
 
     int index = 0;
     /// Empty while the slot has no key.
@@ -50,8 +52,12 @@ private:
     Ref<PlaceKeysController> CheckDistance() const;
     Ref<PlaceKeysController> AcceptingTarget() const;
     void LeavePlace();
+    void Unplug();
     void TakePlace(PlaceKeysController& place);
+    void StartMove(const Ref<SceneObject>& parent);
     Task MoveToStart(Ref<SceneObject> parent);
+    void FillParent(float margin);
+    void ReportArrival(const SceneObject& place);
     void CatchPointer(bool catches);
 
     Sprite startImage;
@@ -60,6 +66,8 @@ private:
     Ref<SceneObject> repoSlot;
     Ref<PlaceKeysController> myCurrentPlace;
     bool checkPress = false;
+    /// The move under way, if any.
+    TaskId move = 0;
     Ref<TransparencyGroup> cvsGrp;
 };
 

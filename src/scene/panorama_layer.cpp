@@ -1,0 +1,91 @@
+#include "scene/panorama_layer.h"
+
+#include "core/gui_parameters.h"
+#include "core/level_controller.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/world/schema.h"
+
+namespace gp {
+namespace {
+
+/// How far from the middle of the screen an object may drift, in units of the picture.
+constexpr float kWrapDistance = 4000;
+/// Lets the level picture fit itself to the screen first.
+constexpr float kRescaleDelay = 0.05f;
+
+}  // namespace
+
+REGISTER_COMPONENT(PanoramaLayer);
+
+void PanoramaLayer::Describe(Schema<PanoramaLayer>& schema) {
+    schema.Field("scrollPanel", &PanoramaLayer::scrollPanel)
+        .Field("buttonsArray", &PanoramaLayer::buttonsArray)
+        .Field("center", &PanoramaLayer::center)
+        .Field("sizeBG", &PanoramaLayer::sizeBG);
+}
+
+void PanoramaLayer::SubscribeToScreenSize() {
+    if (!GUIParameters::Instance) return;
+    GUIParameters::Instance->ScreenSizeChanged.Subscribe(*this, [this](const auto&) { AdjustZooming(); });
+}
+
+void PanoramaLayer::FindScaler() {
+    scaler = FindComponent<CanvasScaler>("LevelCanvas");
+}
+
+void PanoramaLayer::RecordObjects() {
+    for (const Ref<SceneObject>& item : buttonsArray) {
+        buttonsStartPosition.push_back(item ? item->Rect().AnchoredPosition() : Vec2{0});
+        sizeStartValue.push_back(item ? item->Rect().Size() : Vec2{0});
+    }
+}
+
+void PanoramaLayer::AdjustZooming() {
+    StartTask(AdjustZoomingCoroutine());
+}
+
+Task PanoramaLayer::AdjustZoomingCoroutine() {
+    co_await Seconds(kRescaleDelay);
+    const Ref<LevelController> picture = FindComponent<LevelController>("BackgroundArt");
+    if (!picture || picture->cummulativeZoom == kZoom) co_return;
+    kZoom = picture->cummulativeZoom;
+    for (std::size_t index = 0; index < buttonsStartPosition.size(); ++index) {
+        const Ref<SceneObject>& item = buttonsArray[index];
+        if (!item) continue;
+        item->Rect().AnchoredPosition(buttonsStartPosition[index] * kZoom);
+        item->Rect().Size(sizeStartValue[index] * kZoom);
+        OnRescaled(*item);
+    }
+    CalculateOffset();
+}
+
+void PanoramaLayer::CalculateOffset() {
+    if (!scaler || !GUIParameters::Instance) return;
+    currentScaleFactor = scaler->ScaleFactor();
+    const float height = sizeBG.y * kZoom;
+    const float screenHeight = height / currentScaleFactor;
+    offset = screenHeight * (1 - GUIParameters::Instance->minZoom) * 0.5f + (height - screenHeight) * 0.5f;
+}
+
+void PanoramaLayer::LimitAndWrap(float spread) {
+    if (!scaler || !scrollPanel || !center) return;
+    if (scaler->ScaleFactor() != currentScaleFactor) CalculateOffset();
+
+    Vec2 position = scrollPanel->Rect().AnchoredPosition();
+    position.y = std::max(std::min(position.y, offset), -offset);
+    scrollPanel->Rect().AnchoredPosition(position);
+
+    for (const Ref<SceneObject>& item : buttonsArray) {
+        if (item) Wrap(*item, spread);
+    }
+}
+
+void PanoramaLayer::Wrap(SceneObject& item, float spread) {
+    const float distance = center->Rect().Position().x - item.Rect().Position().x;
+    if (std::abs(distance) <= kZoom * kWrapDistance * currentScaleFactor) return;
+    const Vec2 step{std::copysign(sizeBG.x * kZoom * spread, distance), 0};
+    item.Rect().AnchoredPosition(item.Rect().AnchoredPosition() + step);
+    OnWrapped(item, distance > 0);
+}
+
+}  // namespace gp
