@@ -19,6 +19,7 @@ namespace gp {
 
 class AudioManager;
 class GUIParameters;
+class SceneLoad;
 class TAGsManager;
 struct Scene;
 
@@ -199,10 +200,12 @@ private:
     void ChangeMusicFor(int levelNum);
     bool OfferLastDialog(bool skipPromo);
     Task SafeApplicationLoadLevel(int levelNum);
+    std::shared_ptr<SceneLoad> BeginLoad(int levelNum);
     bool HasPrescript(int levelNum);
     bool IsFinalScriptDue();
     void OnSceneWasLoaded(const Scene& scene);
     void SendStartEvent(const Scene& scene);
+    void RecordVisit(const Scene& scene);
 
     // The calls up into the rules engine, the HUD and the menu.
     static void ShowActivityIndicator(bool shown);
@@ -221,7 +224,12 @@ private:
     int RouteLength() const { return static_cast<int>(route.size()); }
     void LoadCurrentStep();
     int StoredStepIndex() const;
+    /// The route's length for kRouteEnded; -1 for an unknown step.
+    int PositionOfStep(std::string_view step) const;
+    /// Both leave saving to the caller; entering also applies the step's map flags.
     void StoreStep(int index);
+    void EnterStep(int index);
+    bool AwaitsEntry(std::string_view location) const;
 
     static Ref<SceneObject> CreateDialog(const Template& prefab, std::string name);
     void OpenRateDialog();

@@ -17,7 +17,8 @@ public:
     void OnFullscreenModeChanged(bool on);
 
 private:
-    void OnStart() override;
+    // Each time the panel opens, since the sound and music buttons change the volumes too.
+    void OnEnable() override;
 
     Ref<Slider> soundSlider;
     Ref<Slider> musicSlider;

@@ -55,4 +55,9 @@ void DataFolder::Write(std::string_view path, std::string_view bytes) const {
     throw std::system_error(error, file.string());
 }
 
+void DataFolder::Discard(std::string_view path) const {
+    std::error_code ignored;
+    fs::remove(Locate(path), ignored);
+}
+
 }  // namespace gp

@@ -19,6 +19,8 @@ public:
     std::optional<std::string> Read(std::string_view path) const;
     /// Makes the missing folders and replaces the file in one step, so that a crash leaves the old or the new one.
     void Write(std::string_view path, std::string_view bytes) const;
+    /// Removes a file if it is there and can be removed.
+    void Discard(std::string_view path) const;
 
 private:
     std::filesystem::path root;

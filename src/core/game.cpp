@@ -1,0 +1,50 @@
+#include "core/game.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/app_controller.h"
+#include "core/gui_parameters.h"
+#include "core/xml_assets.h"
+#include "platform/world/scenes.h"
+
+namespace gp {
+namespace {
+
+std::vector<std::string> SceneList(const std::vector<const XmlElement*>& locations) {
+    std::vector<std::string> names{std::string{kPreMenuName}, std::string{kMainMenuName}};
+    for (const XmlElement* location : locations) names.push_back(location->AttributeOr("name"));
+    names.emplace_back(kLoadScreenName);
+    return names;
+}
+
+}  // namespace
+
+std::optional<std::string> StartGame(const GameOptions& options) {
+    // Every other static is a handle, and died with the last run's world.
+    AppController::isDebugBuild = false;
+    GUIParameters::ResetStatics();
+    if (auto problem = GameSettings::Load(options.settings)) return problem;
+
+    const auto gameMap = LoadXmlSilently(kGameMapPath);
+    if (!gameMap) return fmt::format("the game map {}.xml is missing", kGameMapPath);
+    const auto locations = gameMap->All("location");
+    if (locations.empty()) return fmt::format("the game map {}.xml has no location", kGameMapPath);
+
+    GetScenes().List(SceneList(locations));
+    GetScenes().Load(kPreMenuScene);
+    if (!AppController::Instance) return fmt::format("Scenes/{}.xml is missing or has no controller", kPreMenuName);
+    return {};
+}
+
+std::optional<std::string> GoToLocation(const std::string& location) {
+    const std::vector<std::string>& scenes = GetScenes().List();
+    const auto found = std::ranges::find(scenes, location);
+    if (found == scenes.end()) return fmt::format("there is no location \"{}\"", location);
+    if (App().loadSceneInProgress) return "another scene change is in progress";
+    App().MoveToLevel(static_cast<int>(found - scenes.begin()), "", false);
+    return {};
+}
+
+}  // namespace gp

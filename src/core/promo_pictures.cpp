@@ -1,0 +1,62 @@
+#include "core/promo_pictures.h"
+
+#include "core/help_functions.h"
+#include "core/progress.h"
+#include "platform/base/strings.h"
+#include "platform/resources/resources.h"
+#include "platform/services/services.h"
+
+namespace gp {
+namespace {
+
+constexpr float kRetryDelay = 60;
+constexpr std::size_t kSizeLimit = 8 << 20;
+
+/// The address comes from a server. Nothing when it ends in no plain file name: such a picture is not cached.
+std::optional<std::string> CacheFileOf(const std::string& address) {
+    constexpr std::size_t kLongestName = 200;
+    const std::string name = FileStem(address);
+    if (name.empty() || name.size() > kLongestName || name[0] == '.' || name.find('\0') != name.npos) return {};
+    return "data/Images/" + name;
+}
+
+/// Drops a file of another version. Both pictures share one version, so once the other picture has arrived, nothing
+/// would show that this one is old.
+Sprite FromCache(const CrossPromoGame& game, const std::string& file) {
+    if (Prefs().GetString(keys::PictureVersion(game.PackageName)) != game.Version) {
+        GetServices().data->Discard(file);
+        return {};
+    }
+    auto bytes = HelpFunctions::LoadImageFromPath(file);
+    return bytes ? GetResources().DecodeSprite(FileStem(file), std::move(*bytes)) : Sprite{};
+}
+
+void StoreInCache(const CrossPromoGame& game, const std::string& file, std::string_view bytes) {
+    HelpFunctions::SaveImageToLocalStorage(file, bytes);
+    Prefs().SetString(keys::PictureVersion(game.PackageName), game.Version);
+    Prefs().Save();
+}
+
+}  // namespace
+
+Task FetchPromoPicture(std::shared_ptr<CrossPromoGame> game, PromoPicture picture) {
+    const bool isGallery = picture == PromoPicture::Gallery;
+    const std::string& address = isGallery ? game->GalleryCrosspromoImage : game->StartCrosspromoImage;
+    Sprite& sprite = isGallery ? game->GalleryCrosspromoSprite : game->StartCrosspromoSprite;
+    const std::optional<std::string> cacheFile = CacheFileOf(address);
+
+    if (cacheFile) sprite = FromCache(*game, *cacheFile);
+    while (!sprite && !address.empty()) {
+        const auto download = GetServices().http->Get({.url = address, .sizeLimit = kSizeLimit});
+        while (!download->done) co_await NextFrame();
+        if (download->error.empty()) sprite = GetResources().DecodeSprite(FileStem(address), download->body);
+        if (!sprite) {
+            LogInfo(download->error.empty() ? "Not a picture: " + address : download->error);
+            co_await Seconds(kRetryDelay);
+        } else if (cacheFile) {
+            StoreInCache(*game, *cacheFile, download->body);
+        }
+    }
+}
+
+}  // namespace gp
