@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/bubble_arrow_position.h"
 #include "platform/graphics/sprite.h"
 #include "platform/world/component.h"
 
@@ -11,18 +12,7 @@ namespace gp {
 /// A speech bubble that points at an object. Make one with AppController::CreatePopupBubble().
 class PopupInfoBubbleManager : public Component {
 public:
-    /// Where the arrow sits on the bubble; `auto_` picks one that keeps the bubble on the screen.
-    enum class BubbleArrowPosition {
-        centerBottom,
-        centerTop,
-        left,
-        right,
-        leftBottom,
-        rightBottom,
-        leftTop,
-        rightTop,
-        auto_
-    };
+    using BubbleArrowPosition = gp::BubbleArrowPosition;
 
     static void Describe(Schema<PopupInfoBubbleManager>& schema);
     /// Closes the bubble on an object, if that is still there.
