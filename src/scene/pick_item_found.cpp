@@ -68,6 +68,8 @@ Task PickItem::AnimItem() {
 void PickItem::LeaveActiveItems() {
     if (const Ref<GameLogicFind>& mode = GameLogicFind::Instance) {
         std::erase(mode->activeItems, Ref<SceneObject>(Object()));
+        // A rule can make a waiting object tappable; it must not get an entry once it is gone.
+        std::erase(mode->selectedItems, Ref<SceneObject>(Object()));
         --mode->selectedItemsCount;
         mode->ShowFoundCount(mode->itemsToFind - mode->selectedItemsCount);
     } else if (const auto& pairs = GameLogicFindPair::Instance; pairs && pairs->oldItem && pairs->newItem) {
