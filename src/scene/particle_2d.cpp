@@ -1,5 +1,6 @@
 #include "scene/particle_2d.h"
 
+#include <bit>
 #include <limits>
 #include <numbers>
 
@@ -19,22 +20,37 @@ constexpr float kLeastDistance = 0.01f;
 /// Enough to fill the largest pool. Without a limit, particles that are all dead at birth could hold up the frame.
 constexpr int kMostBirthsPerStep = 4 * Particle2D::kMaxNumParticles;
 
+constexpr int kCircleSteps = 1024;
+constexpr double kCircleStep = 2 * std::numbers::pi / kCircleSteps;
+const std::array<Vec2, kCircleSteps> kCircle = [] {
+    std::array<Vec2, kCircleSteps> points;
+    for (int step = 0; step < kCircleSteps; ++step) {
+        points[step] = {std::cos(step * kCircleStep), std::sin(step * kCircleStep)};
+    }
+    return points;
+}();
+
 /// The unit vector at an angle, right to about a millionth. Several times faster than std::cos and std::sin, and
 /// every particle needs one each frame.
 inline Vec2 Direction(float radians) {
-    constexpr int kSteps = 1024;
-    constexpr double kStep = 2 * std::numbers::pi / kSteps;
-    static const auto kTable = [] {
-        std::array<Vec2, kSteps> table;
-        for (int index = 0; index < kSteps; ++index) table[index] = {std::cos(index * kStep), std::sin(index * kStep)};
-        return table;
-    }();
     if (!(std::abs(radians) < 1e6f)) return {1, 0};
-    const int step = static_cast<int>(radians * static_cast<float>(1 / kStep));
-    const float rest = radians - static_cast<float>(step) * static_cast<float>(kStep);
-    const Vec2 near = kTable[step & (kSteps - 1)];
+    const int step = static_cast<int>(radians * static_cast<float>(1 / kCircleStep));
+    const float rest = radians - static_cast<float>(step) * static_cast<float>(kCircleStep);
+    const Vec2 near = kCircle[step & (kCircleSteps - 1)];
     return near * (1 - rest * rest * 0.5f) + Vec2{-near.y, near.x} * rest;
 }
+
+/// As Color32::From(), but all four channels at once and without a branch.
+inline Color32 Pack(Vec4 color) {
+    using Floats = float __attribute__((vector_size(16)));
+    using Ints = int __attribute__((vector_size(16)));
+    auto channels = std::bit_cast<Floats>(color);
+    channels = channels > 0 ? channels : 0;
+    channels = channels < 1 ? channels : 1;
+    const Ints whole = __builtin_convertvector(channels * 255 + 0.5f, Ints);
+    return std::bit_cast<Color32>(whole[0] | whole[1] << 8 | whole[2] << 16 | whole[3] << 24);
+}
+static_assert(std::endian::native == std::endian::little);
 
 /// The settings that moving needs, copied out so that the compiler can keep them in registers.
 struct Motion {
@@ -232,7 +248,7 @@ void Particle2D::WriteQuads(std::span<Vertex> vertices, const Affine& toScreen, 
     for (const ParticleVO& particle : LiveParticles()) {
         Vec4 channels = particle.color * tintChannels;
         if (lifeColors) channels *= Channels(lifeColors->Evaluate(particle.currentTime / particle.totalTime));
-        const Color32 color = Color32::From({channels.r, channels.g, channels.b, channels.a});
+        const Color32 color = Pack(channels);
 
         const Vec2 turn = Direction(particle.rotation) * particle.scale;
         const Vec2 center = place.Apply(particle.position);
