@@ -9,6 +9,8 @@ namespace gp {
 
 class Image;
 class Text;
+struct LevelParameters;
+struct LevelRating;
 
 /// The end screen: counts the pass, rates it, stores the result and shows it.
 class EndScreenController : public Component {
@@ -28,7 +30,8 @@ public:
 private:
     void OnCreate() override;
     void CountPass() const;
-    void Award(int newScore, int stars);
+    void RateByPoints(const LevelParameters& level, float points);
+    void Award(const LevelRating& rating);
     Task ShowStars(int stars);
 
     Ref<Image> placeStar;

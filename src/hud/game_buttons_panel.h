@@ -92,11 +92,11 @@ private:
     void HintKeys(bool activePlacesOnly);
     void PointAt(const Ref<SceneObject>& target);
     void PuzzleSwitchHits();
-    Task PuzzleRotateHits();
+    Task PuzzleRotateHits(Ref<SceneObject> piece);
 
     void DoHintObj(const Ref<SceneObject>& target, bool moveScroll, bool resizeForRepository);
     Task RemoveRing(Ref<SceneObject> ring);
-    void AdjustZooming();
+    Task AdjustZooming();
     void ConsumeHint();
     Task HintBlockTimer();
     void StopsHintBlockTimer();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/world/component.h"
 
 namespace gp {

@@ -16,7 +16,7 @@ private:
     Task ShowBubble(int index);
     Task ClosePanel();
     void Advance();
-    void CloseBubbles();
+    void CloseLastBubble();
 
     Objects infoBubbles;
     int bubbleIndex = 0;

@@ -9,12 +9,18 @@
 
 namespace gp {
 
+class Text;
+
 /// A speech bubble that points at an object. Make one with AppController::CreatePopupBubble().
 class PopupInfoBubbleManager : public Component {
 public:
     using BubbleArrowPosition = gp::BubbleArrowPosition;
 
     static void Describe(Schema<PopupInfoBubbleManager>& schema);
+    /// A tutorial's bubble: of the usual size, drawn over its canvas, and up until it is closed. Nothing without
+    /// a target.
+    static Ref<SceneObject> Explain(const Ref<SceneObject>& target, const std::string& text, const std::string& name,
+                                    BubbleArrowPosition position = BubbleArrowPosition::auto_);
     /// Closes the bubble on an object, if that is still there.
     static void Close(const Ref<SceneObject>& bubble);
 
@@ -47,7 +53,7 @@ private:
     Vec4 textRightPosition{0.125f, 0.275f, 0.925f, 0.775f};
     float bubbleSizeMultiplier = 0.5f;
     float localScale = 1;
-    Ref<SceneObject> thisText;
+    Ref<Text> thisText;
     Ref<SceneObject> target;
     BubbleArrowPosition requestedArrow = BubbleArrowPosition::auto_;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/world/component.h"
 
 namespace gp {
@@ -50,7 +48,6 @@ private:
 
     /// Shows the language's own name for itself.
     Ref<Text> languageName;
-    std::vector<Language> LanguageList;
     int currentLanguageIndex = 1;
     Language currentLanguage = Language::english;
 };

@@ -1,0 +1,221 @@
+#include "hud/gui_panel_resizer.h"
+
+#include <algorithm>
+
+#include "core/gui_parameters.h"
+#include "hud/game_buttons_panel.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
+#include "platform/ui/mask.h"
+#include "platform/ui/text.h"
+#include "platform/world/schema.h"
+#include "rules/game_logic_difference.h"
+#include "rules/game_logic_find_pair.h"
+#include "scene/repository_catcher.h"
+#include "scene/text_panel_worker.h"
+
+namespace gp {
+namespace {
+
+/// In pixels; 1 x 1 without a picture, so that it can be divided by.
+Vec2 PictureSize(const SceneObject& object) {
+    const Ref<Image> image = object.Get<Image>();
+    return image && image->sprite ? image->sprite.Size() : Vec2{1};
+}
+
+void RaiseAbove(SceneObject& panel, float barShare) {
+    panel.Rect().AnchorMin({0, barShare});
+    panel.Rect().OffsetMin({0, 0});
+}
+
+void ZoomCanvasOf(const Ref<SceneObject>& panel, float zoom) {
+    if (const auto scaler = panel ? panel->GetInParents<CanvasScaler>() : nullptr) scaler->ScaleFactor(zoom);
+}
+
+}  // namespace
+
+float HudHeight() {
+    const GUIParameters& screen = *GUIParameters::Instance;
+    return screen.screenHeight * kHudWidth / screen.screenWidth;
+}
+
+REGISTER_COMPONENT(GUIPanelResizer);
+
+void GUIPanelResizer::Describe(Schema<GUIPanelResizer>& schema) {
+    schema
+        .Field("MenuImage", &GUIPanelResizer::MenuImage)
+        .Field("MenuButton", &GUIPanelResizer::MenuButton)
+        .Field("BottomPanel", &GUIPanelResizer::BottomPanel)
+        .Field("TaskPanel", &GUIPanelResizer::TaskPanel)
+        .Field("LevelPanel", &GUIPanelResizer::LevelPanel)
+        .Field("SecondLevelPanel", &GUIPanelResizer::SecondLevelPanel)
+        .Field("HintButton", &GUIPanelResizer::HintButton)
+        .Field("ScopeButton", &GUIPanelResizer::ScopeButton)
+        .Field("SplitImage", &GUIPanelResizer::SplitImage)
+        .Field("ItemCountPanel", &GUIPanelResizer::ItemCountPanel)
+        .Field("RepositoryPanel", &GUIPanelResizer::RepositoryPanel)
+        .Field("TextPanel", &GUIPanelResizer::TextPanel)
+        .Field("ExtraHintPanel", &GUIPanelResizer::ExtraHintPanel)
+        .Field("minHeightInInch", &GUIPanelResizer::minHeightInInch)
+        .Field("maxHeightInInch", &GUIPanelResizer::maxHeightInInch)
+        .Field("minHeightInPercent", &GUIPanelResizer::minHeightInPercent)
+        .Field("maxHeightInPercent", &GUIPanelResizer::maxHeightInPercent)
+        .Field("panelSizeMultiplier", &GUIPanelResizer::panelSizeMultiplier)
+        .Field("panelVerticalOffset", &GUIPanelResizer::panelVerticalOffset)
+        .Field("panelHorizontalOffset", &GUIPanelResizer::panelHorizontalOffset)
+        .Field("levelPanelSize", &GUIPanelResizer::levelPanelSize)
+        .Field("repositorySizeMultiplier", &GUIPanelResizer::repositorySizeMultiplier)
+        .Field("repositoryCellSizeMultiplier", &GUIPanelResizer::repositoryCellSizeMultiplier)
+        .Field("repositorySpacingSizeMultiplier", &GUIPanelResizer::repositorySpacingSizeMultiplier)
+        .Field("repositoryVerticalOffset", &GUIPanelResizer::repositoryVerticalOffset)
+        .Field("repositoryAnchor", &GUIPanelResizer::repositoryAnchor)
+        .Field("repositoryPivot", &GUIPanelResizer::repositoryPivot)
+        .Field("taskPanelMultiplier", &GUIPanelResizer::taskPanelMultiplier)
+        .Field("taskPanelMenuMultiplier", &GUIPanelResizer::taskPanelMenuMultiplier)
+        .Field("taskPanelHintMultiplier", &GUIPanelResizer::taskPanelHintMultiplier)
+        .Field("taskPanelRepositoryMultiplier", &GUIPanelResizer::taskPanelRepositoryMultiplier)
+        .Field("taskPanelScopeMultiplier", &GUIPanelResizer::taskPanelScopeMultiplier)
+        .Field("taskPanelScopeLeft", &GUIPanelResizer::taskPanelScopeLeft)
+        .Field("taskPanelCounterMultiplier", &GUIPanelResizer::taskPanelCounterMultiplier)
+        .Field("taskPanelVerticalOffset", &GUIPanelResizer::taskPanelVerticalOffset)
+    ;
+    DescribeButton(schema, "menu", &GUIPanelResizer::menu);
+    DescribeButton(schema, "hint", &GUIPanelResizer::hint);
+    DescribeButton(schema, "scope", &GUIPanelResizer::scope);
+    DescribeButton(schema, "counter", &GUIPanelResizer::counter);
+}
+
+void GUIPanelResizer::DescribeButton(Schema<GUIPanelResizer>& schema, const std::string& prefix,
+                                     ButtonPlace GUIPanelResizer::*button) {
+    const auto field = [&](const char* suffix, auto member) {
+        schema.Field((prefix + suffix).c_str(),
+                     [button, member](GUIPanelResizer& self) -> auto& { return self.*button.*member; });
+    };
+    field("Anchor", &ButtonPlace::anchor);
+    field("Pivot", &ButtonPlace::pivot);
+    field("AnchoredPosition", &ButtonPlace::anchoredPosition);
+    field("PositionModifier", &ButtonPlace::positionModifier);
+    field("SizeMultiplier", &ButtonPlace::sizeMultiplier);
+}
+
+Ref<GUIPanelResizer> GUIPanelResizer::Present() {
+    return GameButtonsPanel::Instance ? GameButtonsPanel::Instance->Get<GUIPanelResizer>() : nullptr;
+}
+
+void GUIPanelResizer::OnStart() {
+    parallax = FindAllWithTag("ParallaxPanel");
+    InitGUIPanelResizer();
+    GUIParameters::Instance->ScreenSizeChanged.Subscribe(*this, [this](const auto&) { InitGUIPanelResizer(); });
+    startEnds = true;
+}
+
+void GUIPanelResizer::InitGUIPanelResizer() {
+    ResizeGUI();
+    ResizeRepository();
+    if (const Ref<Text> count = IsActive(ScopeButton) ? ScopeButton->GetInChildren<Text>() : nullptr) {
+        count->fontSize = GUIParameters::Instance->TextParams.ScopeSize;
+    }
+    if (GameLogicDifference::Instance) SetActive(SplitImage, true);
+    TextPanel->Get<TextPanelWorker>()->InitTextPanelWorker();
+    if (const Ref<GameLogicFind> mode = GameLogicFind::Present()) mode->InitGameLogic();
+}
+
+float GUIPanelResizer::BarShare() const {
+    const float inches = GUIParameters::Instance->screenHeightInInchs;
+    if (inches <= minHeightInInch) return minHeightInPercent;
+    if (inches >= maxHeightInInch) return maxHeightInPercent;
+    return Lerp(minHeightInPercent, maxHeightInPercent, (inches - minHeightInInch) / (maxHeightInInch - minHeightInInch));
+}
+
+void GUIPanelResizer::ResizeGUI() {
+    const float share = BarShare();
+    Rectangle& bar = BottomPanel->Rect();
+    bar.Size({kHudWidth - panelHorizontalOffset.x - panelHorizontalOffset.y, HudHeight() * share});
+    bar.AnchoredPosition({panelHorizontalOffset.x, panelVerticalOffset.x});
+    sizeMultiplier = bar.Height() / PictureSize(*BottomPanel).y;
+    bottomPanelHeightInPercent = levelPanelSize != 0 ? 1 - levelPanelSize : share * panelSizeMultiplier;
+    GUIParameters::Instance->minZoom = 1 - bottomPanelHeightInPercent;
+
+    PlaceButtons();
+    FitPicture();
+    FitExtraHint();
+}
+
+float GUIPanelResizer::PlaceButton(SceneObject& button, const ButtonPlace& place) const {
+    const Vec2 size = PictureSize(button) * sizeMultiplier * place.sizeMultiplier;
+    Rectangle& rect = button.Rect();
+    rect.Anchors(place.anchor, place.anchor);
+    rect.Pivot(place.pivot);
+    rect.AnchoredPosition(place.anchoredPosition * place.positionModifier * sizeMultiplier);
+    rect.Size(size);
+    return size.x;
+}
+
+void GUIPanelResizer::PlaceButtons() {
+    menuButtonSize = PlaceButton(*MenuImage, menu);
+    hintButtonSize = PlaceButton(*HintButton, hint);
+    if (IsActive(ScopeButton)) scopeButtonSize = PlaceButton(*ScopeButton, scope);
+    if (GameLogicFindPair::Instance) SetActive(ItemCountPanel, false);
+    if (IsActive(ItemCountPanel)) counterSize = PlaceButton(*ItemCountPanel, counter);
+}
+
+void GUIPanelResizer::FitPicture() {
+    const float share = bottomPanelHeightInPercent;
+    if (LevelPanel) {
+        RaiseAbove(*LevelPanel, share);
+        const Ref<Mask> mask = LevelPanel->GetInParents<Mask>();
+        if (mask && (GameLogicFind::Instance || GameLogicFindPair::Instance)) mask->Enabled(true);
+    }
+    if (IsActive(SecondLevelPanel)) RaiseAbove(*SecondLevelPanel, share);
+    for (const Ref<SceneObject>& layer : parallax) {
+        if (layer) RaiseAbove(*layer, share);
+    }
+    ZoomCanvasOf(LevelPanel, 1 - share);
+    ZoomCanvasOf(SecondLevelPanel, 1 - share);
+}
+
+void GUIPanelResizer::FitExtraHint() {
+    if (!IsActive(ExtraHintPanel)) return;
+    const Vec2 picture = PictureSize(*ExtraHintPanel);
+    const float height = HudHeight() * bottomPanelHeightInPercent;
+    ExtraHintPanel->Rect().Size({height / picture.y * picture.x, height});
+    ExtraHintPanel->Rect().AnchoredPosition({0, 0});
+}
+
+void GUIPanelResizer::ResizeRepository() {
+    const float menuRoom = menuButtonSize * taskPanelMenuMultiplier;
+    const float scopeRoom = scopeButtonSize * taskPanelScopeMultiplier;
+    const float left = scopeRoom * taskPanelScopeLeft + menuRoom;
+    const float inventory = PlaceRepository(left);
+    const float width = kHudWidth - menuRoom - hintButtonSize * taskPanelHintMultiplier - scopeRoom -
+                        inventory * taskPanelRepositoryMultiplier - counterSize * taskPanelCounterMultiplier;
+    TaskPanel->Rect().AnchoredPosition({left + inventory, taskPanelVerticalOffset.x * sizeMultiplier});
+    TaskPanel->Rect().Size({width, BottomPanel->Rect().Height() * taskPanelMultiplier});
+}
+
+float GUIPanelResizer::PlaceRepository(float left) {
+    const Ref<RepositoryCatcher> inventory = RepositoryCatcher::Instance;
+    if (!IsActive(RepositoryPanel) || !inventory) return 0;
+    if (firstTime && !inventory->IsRepositoryActive()) {
+        firstTime = false;
+        RepositoryPanel->SetActive(false);
+        return 0;
+    }
+
+    const auto slots = static_cast<float>(std::ranges::count_if(inventory->repoSlots, IsActive));
+    const float height = BottomPanel->Rect().Height() * repositorySizeMultiplier;
+    GridLayout& grid = *RepositoryPanel->Get<GridLayout>();
+    grid.cellSize = Vec2{height * repositoryCellSizeMultiplier};
+    grid.spacing = {height * repositorySpacingSizeMultiplier, 0};
+    const float width = grid.cellSize.x * slots + std::max(0.0f, grid.spacing.x * (slots - 1));
+
+    Rectangle& rect = RepositoryPanel->Rect();
+    rect.Anchors(repositoryAnchor, repositoryAnchor);
+    rect.Pivot(repositoryPivot);
+    rect.AnchoredPosition({left, repositoryVerticalOffset.x * sizeMultiplier});
+    rect.Size({width, height});
+    return width;
+}
+
+}  // namespace gp

@@ -1,0 +1,117 @@
+#include "screens/language_panel_manager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/app_controller.h"
+#include "core/audio_manager.h"
+#include "core/language_controller.h"
+#include "core/preference_keys.h"
+#include "platform/preferences/preferences.h"
+#include "platform/ui/text.h"
+#include "platform/world/schema.h"
+
+namespace gp {
+namespace {
+
+using Language = LanguagePanelManager::Language;
+using enum Language;
+
+struct Spelling {
+    std::string_view name;
+    std::string_view code;
+    std::string_view ownName;
+};
+
+/// In the order of Language.
+constexpr std::array<Spelling, 24> kSpellings{{
+    {"russian", "ru", "Русский"},
+    {"english", "en", "English"},
+    {"ukrainian", "uk", "Українська"},
+    {"german", "de", "Deutsch"},
+    {"spanish", "es", "Español"},
+    {"italian", "it", "Italiano"},
+    {"french", "fr", "Français"},
+    {"tchinese", "zh-CHT", "繁體中文"},
+    {"schinese", "zh-CHS", "简体中文"},
+    {"korean", "ko", "한국어"},
+    {"japanese", "ja", "日本語"},
+    {"portuguese", "pt", "Português"},
+    {"czech", "cs", "Čeština"},
+    {"dutch", "nl", "Nederlands"},
+    {"arabic", "ar", "العربية"},
+    {"polish", "pl", "Polski"},
+    {"turkish", "tr", "Türkçe"},
+    {"vietnamese", "vi", "Tiếng Việt"},
+    {"indonesian", "id", "Bahasa Indonesia"},
+    {"hungarian", "hu", "Magyar"},
+    {"romanian", "ro", "Română"},
+    {"thai", "th", "ไทย"},
+    {"malay", "ms", "Bahasa Melayu"},
+    {"danish", "da", "Dansk"},
+}};
+
+/// In the order of GameSettings::SupportedLanguages.
+constexpr std::array kLanguageList{russian, english,  ukrainian,  german, spanish, italian, french,    tchinese, schinese,
+                                   korean,  japanese, portuguese, czech,  dutch,   polish,  hungarian, romanian, danish};
+constexpr int kCount = static_cast<int>(kLanguageList.size());
+constexpr int kDefaultPosition = 1;
+
+Language LanguageOfCode(std::string_view code) {
+    const auto match = std::ranges::find(kSpellings, code, &Spelling::code);
+    return match == kSpellings.end() ? english : static_cast<Language>(match - kSpellings.begin());
+}
+
+/// 0 for a language that the selector does not offer.
+int PositionOf(Language language) {
+    const auto match = std::ranges::find(kLanguageList, language);
+    return match == kLanguageList.end() ? 0 : static_cast<int>(match - kLanguageList.begin());
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LanguagePanelManager);
+
+void LanguagePanelManager::Describe(Schema<LanguagePanelManager>& schema) {
+    schema.Field("languageName", &LanguagePanelManager::languageName)
+        .Handler("NextLanguageButton", &LanguagePanelManager::NextLanguageButton)
+        .Handler("PreviousLanguageButton", &LanguagePanelManager::PreviousLanguageButton);
+}
+
+void LanguagePanelManager::OnStart() {
+    if (Prefs().HasKey(keys::kFirstTutorial)) {
+        const int stored = Prefs().GetInt(keys::kCurrentLanguageIndex, kDefaultPosition);
+        currentLanguageIndex = stored >= 0 && stored < kCount ? stored : kDefaultPosition;
+        currentLanguage = kLanguageList[currentLanguageIndex];
+    } else {
+        currentLanguage = LanguageOfCode(LanguageController::Instance->lang);
+        currentLanguageIndex = PositionOf(currentLanguage);
+        Prefs().SetInt(keys::kCurrentLanguageIndex, currentLanguageIndex);
+    }
+    Apply();
+}
+
+void LanguagePanelManager::NextLanguageButton() {
+    Step(1);
+}
+
+void LanguagePanelManager::PreviousLanguageButton() {
+    Step(-1);
+}
+
+void LanguagePanelManager::Step(int direction) {
+    App().AudioManager()->PlayMenuButton();
+    currentLanguageIndex = (currentLanguageIndex + direction + kCount) % kCount;
+    currentLanguage = kLanguageList[currentLanguageIndex];
+    Prefs().SetInt(keys::kCurrentLanguageIndex, currentLanguageIndex);
+    Apply();
+}
+
+void LanguagePanelManager::Apply() {
+    const Spelling& spelling = kSpellings[static_cast<std::size_t>(currentLanguage)];
+    LanguageController::Instance->CheckLanguage(spelling.name);
+    LanguageController::Instance->ReloadTexts();
+    if (languageName) languageName->text = spelling.ownName;
+}
+
+}  // namespace gp
