@@ -18,7 +18,8 @@ void TextLocalizationController::OnStart() {
 }
 
 void TextLocalizationController::Reload() {
-    Get<Text>()->text = Localized(key);
+    // Without a key the text is left to whoever sets it.
+    if (!key.empty()) Get<Text>()->text = Localized(key);
 }
 
 }  // namespace gp
