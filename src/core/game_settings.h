@@ -65,6 +65,11 @@ struct GameSettings {
     /// This game's identifier in the stores.
     static inline std::string applicationId = "org.example.gullpoint";
     static inline std::string pushAppId;
+    /// The maker's pages, in each store and on the social network. The menu hides a button whose address is empty.
+    static inline std::string moreGamesUrlGooglePlay;
+    static inline std::string moreGamesUrlSamsung;
+    static inline std::string moreGamesUrlAmazon;
+    static inline std::string socialPageUrl;
     /// Identifiers between commas; the default of the remote list of test devices.
     static inline std::string testDeviceIds;
     /// Nothing leaves the machine while these are empty.

@@ -25,12 +25,10 @@ public:
     int minDistanceButtonIndex = 0;
 
 private:
-    void OnEnable() override;
-    void OnStart() override;
     void Update() override;
     void OnDisable() override;
 
-    Task LayOutWhenFilled();
+    void LayOut();
     void PoseButtons();
     void Pose(Rectangle& button, float offset) const;
     Task Glide();

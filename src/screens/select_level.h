@@ -4,6 +4,7 @@
 
 #include "platform/graphics/sprite.h"
 #include "platform/world/component.h"
+#include "screens/swapped_picture.h"
 
 namespace gp {
 
@@ -45,10 +46,12 @@ private:
     void ChangeClosedState();
     void SetActiveLevelPointer();
     void SetLevelClosed();
+    void ShowLock();
     void SetLevelStarsAndCount();
     void MarkEntered() const;
 
     bool levelIsHiddenDefault = false;
+    SwappedPicture lockPicture;
 };
 
 }  // namespace gp
