@@ -11,6 +11,7 @@ class LoadSceneAnimationController : public Component {
 public:
     static void Describe(Schema<LoadSceneAnimationController>& schema);
 
+    /// A story without objects has ended at once.
     void StartAllAnimations();
     /// Lets every object go on from its waiting point.
     void StopAllWaitings();
@@ -39,6 +40,8 @@ private:
     void ReportEnd() const;
 
     Ref<SceneObject> activityIndicator;
+    TaskId skipDelay = 0;
+    TaskId handOver = 0;
 };
 
 /// Switches the counting of misses back on, in a level that counts them, and lets the level clock start.

@@ -3,16 +3,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/resources/xml.h"
 #include "platform/world/component.h"
 #include "platform/world/template.h"
+#include "screens/story_layout.h"
 
 namespace gp {
 
-class AnimatedItemController;
 class LoadSceneAnimationController;
-struct StoryObject;
 
 /// Builds a story screen: chooses a script, sets up the canvas for it, makes one object for each `object` element and
 /// hands them to the player on the same object. The object's parent carries the canvas, and is what gets hidden.
@@ -36,26 +36,51 @@ public:
     std::string filepath;
     /// Where pictures are looked for besides "Images/": the level's folder with a "/" after it.
     std::string folderName;
-    /// A rule has started a script on this panel.
+    /// A rule has started a script on this panel, and waits for its end.
     bool isScript = false;
 
 private:
+    enum class Kind { Picture, Caption, PictureWithCaption, NamePicture, Animation };
+
+    /// The canvas and the rectangle as the scene gives them, for scripts without a size of their own.
+    struct SceneSettings {
+        Vec2 referenceSize;
+        float match;
+        Box anchors;
+        Vec2 pivot;
+        Box offsets;
+    };
+
+    struct PlacedObject {
+        Ref<SceneObject> object;
+        StoryLayout layout;
+    };
+
     void OnStart() override;
+    void Play(const XmlDocument& script);
+    void PlayNothing();
+    void StartPlayer();
+    void LogFailure(const XmlElement& element, std::string_view reason) const;
+    Ref<LoadSceneAnimationController> Player() const;
 
     std::string ChooseScript();
     std::optional<std::string> PrescriptOfLevelFile() const;
 
-    void Play(const XmlDocument& script);
-    void PlayNothing();
     void SetupCanvas(const XmlElement& script);
-    void FitToScreen();
+    void TintBackdrop(const XmlElement& script);
+    void FitDesignBox();
     void SetCanvasSize(float thisWidth, float thisHeight);
+    void RestoreSceneSettings();
+    void OnScreenSizeChanged();
 
     Objects BuildObjects(const XmlDocument& script);
-    Ref<SceneObject> CreateNewImageAndText(const XmlElement& currentXmlNode, int index);
-    std::string PicturePath(const std::string& value) const;
-    std::string CaptionKey(const std::string& value) const;
-    Ref<LoadSceneAnimationController> Player() const;
+    static std::optional<Kind> KindOf(const XmlElement& element);
+    /// Throws StoryError, and then leaves no object behind.
+    Ref<SceneObject> CreateNewImageAndText(const XmlElement& currentXmlNode, Kind type, int index);
+    void Dress(SceneObject& object, const XmlElement& element, Kind type, const StoryLayout& layout) const;
+    const Template& TemplateFor(Kind type) const;
+    std::string PicturePath(const XmlElement& element) const;
+    std::string CaptionKey(const XmlElement& element) const;
 
     Ref<SceneObject> backgroundPanel;
     Template imagePrefab;
@@ -65,9 +90,12 @@ private:
 
     std::string eventName;
     XmlDocument xmlDocScene;
-    /// As the script gives it; zero when it leaves the canvas alone.
-    Vec2 designSize{0};
+    /// As the script gives it.
+    std::optional<Vec2> designSize;
     bool cinematic = false;
+    /// Kept while a script's own size is in force.
+    std::optional<SceneSettings> sceneSettings;
+    std::vector<PlacedObject> placedObjects;
     bool hasRun = false;
 };
 
