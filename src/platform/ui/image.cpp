@@ -67,19 +67,29 @@ void Image::DrawSliced(Painter& painter, const Box& area) {
     }
 }
 
-// A fan of quads round the centre, each covering two steps of the rim.
+// A fan of quads round the centre, each covering two steps of the rim, in a ring that fades out over one pixel.
 void Image::DrawOval(Painter& painter, const Box& area, const Box& texels) {
     constexpr int kSteps = 48;
-    for (int step = 0; step < kSteps; step += 2) {
+    const Affine& toScreen = Rect().ToWorld();
+    const Vec2 pixels = area.Size() * Vec2{glm::length(toScreen.xAxis), glm::length(toScreen.yAxis)};
+    const Vec2 halfPixel = 0.5f / glm::max(pixels, 1.0f);
+    const auto rim = [&](int step, float outwards) {
+        const float angle = static_cast<float>(step % kSteps) * 2 * std::numbers::pi_v<float> / kSteps;
+        return Vec2{std::cos(angle), std::sin(angle)} * (0.5f + halfPixel * outwards);
+    };
+    const auto draw = [&](const std::array<Vec2, 4>& reaches) {
         std::array<Vec2, 4> corners{};
         std::array<Vec2, 4> uvs{};
         for (int corner = 0; corner < 4; ++corner) {
-            const float angle = static_cast<float>((step + corner) % kSteps) * 2 * std::numbers::pi_v<float> / kSteps;
-            const Vec2 reach = corner == 3 ? Vec2{0} : Vec2{std::cos(angle), std::sin(angle)} * 0.5f;
-            corners[corner] = Rect().ToWorld().Apply(area.Center() + reach * area.Size());
-            uvs[corner] = ToUv(texels.Center() + reach * texels.Size());
+            corners[corner] = toScreen.Apply(area.Center() + reaches[corner] * area.Size());
+            uvs[corner] = ToUv(texels.Center() + reaches[corner] * texels.Size());
         }
-        painter.Quad(sprite.texture.get(), corners, uvs, color * tint, blend);
+        return painter.Quad(sprite.texture.get(), corners, uvs, color * tint, blend);
+    };
+    for (int step = 0; step < kSteps; step += 2) draw({rim(step, -1), rim(step + 1, -1), rim(step + 2, -1), Vec2{0}});
+    for (int step = 0; step < kSteps; ++step) {
+        const auto edge = draw({rim(step, -1), rim(step + 1, -1), rim(step + 1, 1), rim(step, 1)});
+        if (!edge.empty()) edge[2].color.a = edge[3].color.a = 0;
     }
 }
 
