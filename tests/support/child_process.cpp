@@ -11,8 +11,11 @@
 namespace gp {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::string& outputFile) {
+    // Through setpriv, so that a test which crashes leaves nothing running.
+    std::vector<std::string> line{"setpriv", "--pdeathsig", "TERM"};
+    line.insert(line.end(), command.begin(), command.end());
     std::vector<char*> words;
-    for (const std::string& word : command) words.push_back(const_cast<char*>(word.c_str()));
+    for (std::string& word : line) words.push_back(word.data());
     words.push_back(nullptr);
 
     posix_spawn_file_actions_t files;

@@ -165,10 +165,12 @@ void Renderer::Send(std::span<const Vertex> quads, const Level& level, SDL_Blend
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
     if (vertices.size() < quads.size()) vertices.resize(quads.size());
+    // An edge exactly through pixel centres would fall to one side in a window and to the other off screen.
+    const float top = height + 1.0f / 256;
     std::transform(quads.begin(), quads.end(), vertices.begin(), [&](const Vertex& vertex) {
         // SDL counts from the top, and refuses the whole call for one texture coordinate outside [0, 1].
         const Vec2 uv = glm::clamp(Vec2{vertex.uv.x, 1 - vertex.uv.y}, 0.0f, 1.0f) * level.coverage;
-        return SDL_Vertex{{vertex.position.x, height - vertex.position.y},
+        return SDL_Vertex{{vertex.position.x, top - vertex.position.y},
                           {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
                           {uv.x, uv.y}};
     });

@@ -22,7 +22,8 @@ constexpr int kHeight = 450;
 
 /// The limit only keeps a failure from hanging.
 bool Eventually(const std::function<bool()>& condition) {
-    for (int tries = 0; tries < 1200; ++tries) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+    while (std::chrono::steady_clock::now() < limit) {
         if (condition()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds{50});
     }
@@ -35,12 +36,17 @@ protected:
     Words Gullpoint(const std::string& content) const {
         const auto program = std::filesystem::path{ShippedContent()}.replace_filename("gullpoint");
         // In a sanitized build the window system's libraries would report their own leaks.
-        return OnDisplay({"ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy", program, "--content", content, "--data",
-                          data, "--screen", "800x450"});
+        return OnDisplay({"ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy", program, "--content", content,
+                          "--data", data, "--screen", "800x450"});
     }
     Words OnDisplay(const Words& command) const {
         // Without a runtime folder no Wayland session is found either.
-        Words words{"env", "-u", "SDL_VIDEODRIVER", "-u", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR=" + folder.Path(),
+        Words words{"env",
+                    "-u",
+                    "SDL_VIDEODRIVER",
+                    "-u",
+                    "WAYLAND_DISPLAY",
+                    "XDG_RUNTIME_DIR=" + folder.Path(),
                     "DISPLAY=" + display};
         words.insert(words.end(), command.begin(), command.end());
         return words;
@@ -48,9 +54,11 @@ protected:
 
     void StartXServer() {
         const std::string output = folder.Path() + "/xvfb.txt";
-        xServer.emplace(Words{"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 800x450x24 -nocursor -noreset -fbdir \"$0\" 2>/dev/null",
-                              folder.Path()},
-                        output);
+        xServer.emplace(
+            Words{"sh", "-c",
+                  "exec Xvfb -displayfd 1 -screen 0 800x450x24 -nocursor -noreset -fbdir \"$0\" 2>/dev/null",
+                  folder.Path()},
+            output);
         ASSERT_TRUE(Eventually([&] { return ReadFile(output).ends_with('\n'); }));
         display = ":" + std::string{Trim(ReadFile(output))};
     }
@@ -63,7 +71,7 @@ protected:
         for (std::size_t at = 0; at < expected.rgba.size(); at += 4) {
             unlike += std::abs(screen[at + 2] - expected.rgba[at]) + std::abs(screen[at] - expected.rgba[at + 2]) > 8;
         }
-        // An edge that runs exactly through pixel centres may fall to either side.
+        // Slanted edges may round differently here and there.
         return unlike < 40;
     }
 
@@ -89,8 +97,9 @@ TEST_F(ProgramTest, ShowsWhatAShotShowsTakesAClickAndQuitsCleanly) {
     Tap(toggle);
     const Bitmap after = Capture();
     ASSERT_FALSE(ScreenShows(after));
-    const Words click{"xdotool", "mousemove", std::to_string(FloorToInt(toggle.x)),
-                      std::to_string(FloorToInt(kHeight - toggle.y)), "click", "1"};
+    const Words click{
+        "xdotool", "mousemove", std::to_string(FloorToInt(toggle.x)), std::to_string(FloorToInt(kHeight - toggle.y)),
+        "click",   "1"};
     ASSERT_EQ(ChildProcess(OnDisplay(click), log).Wait(), 0);
     EXPECT_TRUE(Eventually([&] { return ScreenShows(after); }));
 
