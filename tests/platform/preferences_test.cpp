@@ -99,15 +99,18 @@ TEST_F(PreferencesTest, AFullDiskIsLoggedOnceAndTheSaveIsMadeUpLater) {
 }
 
 TEST_F(PreferencesTest, AReadOnlyFolderStillGivesItsProgress) {
-    if (geteuid() == 0) GTEST_SKIP() << "Nothing is read-only for root";
     Session(folder).SaveInt("level", 4);
-    for (const auto& file : fs::directory_iterator(folder)) fs::permissions(file, fs::perms::owner_read);
-    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+    for (const auto& file : fs::directory_iterator(folder)) fs::permissions(file, fs::perms{0444});
+    fs::permissions(folder, fs::perms{0555});
+    // Nothing is read-only for root.
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
     {
         Session game(folder);
         EXPECT_EQ(game.prefs.GetInt("level"), 4);
         game.SaveInt("level", 5);
     }
+    ASSERT_EQ(seteuid(user), 0);
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_THAT(log, ElementsAre(HasSubstr("cannot save")));
 }

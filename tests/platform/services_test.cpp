@@ -5,6 +5,7 @@
 #include "platform/services/desktop_device.h"
 #include "platform/services/desktop_services.h"
 #include "support/loopback_server.h"
+#include "support/scoped_variable.h"
 #include "support/scratch_test.h"
 
 namespace gp {
@@ -15,20 +16,6 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
-
-/// Sets an environment variable while it lives.
-class Variable {
-public:
-    Variable(const char* name, const std::string& value) : name(name) {
-        if (const char* old = std::getenv(name)) before = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~Variable() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
-
-private:
-    const char* name;
-    std::optional<std::string> before;
-};
 
 class ServicesTest : public ScratchTest {
 protected:
@@ -153,8 +140,8 @@ TEST_F(ServicesTest, TheDeviceIdentifierLastsAndIsMadeAnewWhenDamaged) {
 TEST_F(ServicesTest, AnAppIsInstalledWhenItHasADesktopEntry) {
     WriteFile("home/applications/org.example.mine.desktop", "");
     WriteFile("system/applications/org.example.shared.desktop", "");
-    const Variable home("XDG_DATA_HOME", folder / "home");
-    const Variable system("XDG_DATA_DIRS", "/nowhere:" + (folder / "system").string());
+    const ScopedVariable home("XDG_DATA_HOME", folder / "home");
+    const ScopedVariable system("XDG_DATA_DIRS", "/nowhere:" + (folder / "system").string());
     EXPECT_TRUE(services->device->IsAppInstalled("org.example.mine"));
     EXPECT_TRUE(services->device->IsAppInstalled("org.example.shared"));
     EXPECT_FALSE(services->device->IsAppInstalled("org.example"));
@@ -164,7 +151,7 @@ TEST_F(ServicesTest, AnAppIsInstalledWhenItHasADesktopEntry) {
 TEST_F(ServicesTest, ALinkReachesTheOpenerAsOneUntouchedArgument) {
     WriteFile("xdg-open", "#!/bin/sh\necho \"$# $1\" >> \"${0%/*}/opened\"\n");
     fs::permissions(folder / "xdg-open", fs::perms::owner_all);
-    const Variable path("PATH", folder);
+    const ScopedVariable path("PATH", folder);
     services->device->OpenLink("--help");
     services->device->OpenLink("market://details?id=a b;$(c)");
     PollUntil([&] { return !ReadFile("opened").empty(); });

@@ -2,38 +2,25 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/base/log.h"
+#include "playtest/temporary_folder.h"
+#include "support/files.h"
 
 namespace gp {
 
 /// A test without the runtime: an empty folder of its own, and the console's lines in `log`.
 class ScratchTest : public testing::Test, private Console {
 protected:
-    ScratchTest() {
-        std::string pattern = std::filesystem::temp_directory_path() / "gullpoint-test-XXXXXX";
-        folder = mkdtemp(pattern.data());
-    }
-    ~ScratchTest() override { std::filesystem::remove_all(folder); }
+    std::string ReadFile(const std::string& name) const { return gp::ReadFile(folder / name); }
+    void WriteFile(const std::string& name, const std::string& bytes) const { gp::WriteFile(folder / name, bytes); }
 
-    std::string ReadFile(const std::string& name) const {
-        std::ostringstream bytes;
-        bytes << std::ifstream(folder / name, std::ios::binary).rdbuf();
-        return bytes.str();
-    }
-    void WriteFile(const std::string& name, const std::string& bytes) const {
-        std::filesystem::create_directories((folder / name).parent_path());
-        std::ofstream(folder / name, std::ios::binary) << bytes;
-    }
-
-    std::filesystem::path folder;
+    TemporaryFolder temporary;
+    std::filesystem::path folder = temporary.Path();
     std::vector<std::string> log;
 
 private:
