@@ -66,11 +66,12 @@ private:
 template <class Step, class Done>
 [[nodiscard]] bool PumpUntil(Step step, Done done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{60};
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
         step();
         std::this_thread::sleep_for(std::chrono::milliseconds{1});
     }
-    return done();
+    return true;
 }
 
 }  // namespace gp
