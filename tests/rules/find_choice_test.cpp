@@ -17,16 +17,16 @@ protected:
 };
 
 TEST_F(FindChoice, ThePlayCountPicksAListThatFollowsTheNeededObjectsUpToTheCap) {
-    Play(withLists);
+    PlayFixture(withLists);
     EXPECT_THAT(Chosen(), UnorderedElementsAre("seal", "anchor", "bell"));
     EXPECT_EQ(TextOf("ItemCount"), "0/3");
 
     options.prefs["FindGameHarbour"] = 1;
-    Play(withLists);
+    PlayFixture(withLists);
     EXPECT_THAT(Chosen(), UnorderedElementsAre("seal", "duck", "key"));
 
     options.prefs["FindGameHarbour"] = 2;
-    Play(withLists);
+    PlayFixture(withLists);
     EXPECT_THAT(Chosen(), UnorderedElementsAre("seal", "kite"));
     EXPECT_EQ(TextOf("ItemCount"), "0/2");
 }
@@ -34,7 +34,7 @@ TEST_F(FindChoice, ThePlayCountPicksAListThatFollowsTheNeededObjectsUpToTheCap) 
 TEST_F(FindChoice, AFixedPassIgnoresThePlayCountAndTheNeededObjects) {
     options.files["Images/Map/gamemap.xml"] = R"(<map><location name="Harbour" pass="2"/></map>)";
     options.prefs["FindGameHarbour"] = 2;
-    Play(withLists);
+    PlayFixture(withLists);
     EXPECT_THAT(Chosen(), UnorderedElementsAre("duck", "key"));
 }
 
@@ -42,7 +42,7 @@ TEST_F(FindChoice, TheRandomFillAddsTheFullNumberAndNothingTwice) {
     for (const int plays : {0, 3, 4, -1}) {
         options.seed = plays + 10;
         options.prefs["FindGameHarbour"] = plays;
-        Play({.items = "anchor bell crab duck key",
+        PlayFixture({.items = "anchor bell crab duck key",
               .mode = R"(needItems="anchor bell key" exclusiveGroup="crab,key")",
               .settings = R"(items_to_find="4")"});
         EXPECT_THAT(Chosen(), UnorderedElementsAre("anchor", "bell", "key", "duck")) << plays;
@@ -53,19 +53,19 @@ TEST_F(FindChoice, TheRandomFillAddsTheFullNumberAndNothingTwice) {
 TEST_F(FindChoice, ARandomPassPrefersUnplayedObjectsAndTopsUpWithUniqueNames) {
     const Level level{.items = "anchor bell fish=crab fish=duck key kite",
                       .mode = R"(firstElements="anchor crab duck bell")"};
-    Play(level);
+    PlayFixture(level);
     player.FindAll();
     ASSERT_TRUE(WaitForObject("EndScreen"));
 
     options.prefs["FindGameHarbour"] = 4;
-    Play(level);
+    PlayFixture(level);
     EXPECT_THAT(Chosen(), UnorderedElementsAre("key", "kite", "anchor", "bell"));
 }
 
 TEST_F(FindChoice, ObjectsOfOneNameComeTogetherOrNotAtAll) {
     std::set<long> counts;
     for (options.seed = 1; options.seed <= 6; ++options.seed) {
-        Play({.items = "anchor bell kite key lemon seal fish=crab fish=duck", .settings = R"(items_to_find="3")"});
+        PlayFixture({.items = "anchor bell kite key lemon seal fish=crab fish=duck", .settings = R"(items_to_find="3")"});
         EXPECT_THAT(Chosen(), SizeIs(3));
         counts.insert(std::ranges::count(Chosen(), "fish"));
     }
@@ -73,20 +73,20 @@ TEST_F(FindChoice, ObjectsOfOneNameComeTogetherOrNotAtAll) {
 }
 
 TEST_F(FindChoice, OfAnExclusiveGroupOnlyTheFirstInTheListStays) {
-    Play({.mode = R"(exclusiveGroup="anchor,bell,crab,misspelt" firstElements="crab anchor bell")"});
+    PlayFixture({.mode = R"(exclusiveGroup="anchor,bell,crab,misspelt" firstElements="crab anchor bell")"});
     EXPECT_THAT(Chosen(), UnorderedElementsAre("crab"));
     EXPECT_FALSE(Item("anchor")->IsActive() || Item("bell")->IsActive());
     EXPECT_TRUE(Item("duck")->IsActive());
 }
 
 TEST_F(FindChoice, ALevelCanHideWhatIsNotChosen) {
-    Play({.mode = R"(firstElements="crab")", .settings = R"(items_to_find="1" drawInactive="0")"});
+    PlayFixture({.mode = R"(firstElements="crab")", .settings = R"(items_to_find="1" drawInactive="0")"});
     EXPECT_TRUE(Item("crab")->IsActive());
     EXPECT_FALSE(Item("duck")->IsActive());
 }
 
 TEST_F(FindChoice, ACancelledStartWaitsForTheNextLayout) {
-    Play({.rules = R"(<rule event="didSceneLoad" cancelstd="yes"/>)"});
+    PlayFixture({.rules = R"(<rule event="didSceneLoad" cancelstd="yes"/>)"});
     EXPECT_THAT(Chosen(), SizeIs(0));
     Resize({1400, 720});
     EXPECT_THAT(Chosen(), SizeIs(4));
@@ -95,7 +95,7 @@ TEST_F(FindChoice, ACancelledStartWaitsForTheNextLayout) {
 }
 
 TEST_F(FindChoice, RulesAddObjectsToTheTaskAndTakeThemOut) {
-    Play({.items = "anchor bell crab duck kite",
+    PlayFixture({.items = "anchor bell crab duck kite",
           .mode = R"(firstElements="anchor bell crab")",
           .rules = R"(<rule event="foundWillOut" item="anchor">
                         <action type="activate" actor="duck"/><action type="activate" actor="kite"/>

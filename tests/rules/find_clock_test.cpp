@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(FindClock, QuickFindsMultiplyUntilTheShrinkingBarRunsOut) {
-    Play(Level{});
+    PlayFixture({});
     Find("anchor");
     Wait(4.5f);
     Find("bell");
@@ -35,7 +35,7 @@ TEST_F(FindClock, QuickFindsMultiplyUntilTheShrinkingBarRunsOut) {
 }
 
 TEST_F(FindClock, PausingStopsTheTimeAndTheBar) {
-    Play(Level{});
+    PlayFixture({});
     Find("anchor");
     HelpFunctions::PauseGame(true);
     const float spent = Mode().timeSpend;
@@ -45,7 +45,7 @@ TEST_F(FindClock, PausingStopsTheTimeAndTheBar) {
 }
 
 TEST_F(FindClock, TheSixthMissBlacksTheScreenOutAndEndsTheCombo) {
-    Play(Level{});
+    PlayFixture({});
     Find("anchor");
     Miss(5);
     EXPECT_FALSE(IsShown("Black"));
@@ -65,7 +65,7 @@ TEST_F(FindClock, TheSixthMissBlacksTheScreenOutAndEndsTheCombo) {
 }
 
 TEST_F(FindClock, AFindOrAQuietSpellForgivesMisses) {
-    Play(Level{});
+    PlayFixture({});
     Miss(5);
     Wait(15);
     Miss(5);
@@ -79,7 +79,7 @@ TEST_F(FindClock, AFindOrAQuietSpellForgivesMisses) {
 TEST_F(FindClock, ATimedChallengeCountsDownAndGoesOnAfterItRunsOut) {
     AllowSeconds(65);
     options.prefs["timer"] = 65;
-    Play(Level{});
+    PlayFixture({});
     EXPECT_EQ(Prefs().GetInt("timer"), 0);
     Find("anchor");
     Wait(5.2f - Mode().timeSpend);
@@ -95,7 +95,7 @@ TEST_F(FindClock, ATimedChallengeCountsDownAndGoesOnAfterItRunsOut) {
 
 TEST_F(FindClock, FinishingWithinTheLimitCountsEvenWithoutAChallenge) {
     AllowSeconds(20);
-    Play(Level{});
+    PlayFixture({});
     player.FindAll();
     ASSERT_TRUE(WaitForObject("EndScreen"));
     EXPECT_EQ(Prefs().GetInt("FindInTime2"), 1);
@@ -103,7 +103,7 @@ TEST_F(FindClock, FinishingWithinTheLimitCountsEvenWithoutAChallenge) {
 
 TEST_F(FindClock, QuietFramesDoNotAllocate) {
     options.prefs["timer"] = 90;
-    Play(Level{});
+    PlayFixture({});
     Wait(1);
     Stats();
     Wait(3);

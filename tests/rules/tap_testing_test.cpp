@@ -10,7 +10,7 @@ class TapTesting : public FindLevelTest {
 protected:
     /// The one object is a large ring: opaque at the middle of each edge, clear in its centre and corners.
     Outcome TapRing(Vec2 fromCentre, const std::string& edit = "") {
-        Play({.items = "anchor",
+        PlayFixture({.items = "anchor",
               .settings = R"(items_to_find="1")",
               .edits = R"(<edit path="anchor" anchors="0.35 0.2 0.65 0.8"><Image sprite="Images/Ui/pin"/>)" + edit +
                        "</edit>"});

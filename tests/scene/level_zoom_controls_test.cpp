@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(ZoomControls, WheelKeysAndAxesStayWithinTheLimits) {
-    Play(Level{});
+    PlayFixture({});
     const float smallest = Zoom();
     Wheel(2);
     EXPECT_FLOAT_EQ(Zoom(), smallest + 0.1f);
@@ -39,7 +39,7 @@ TEST_F(ZoomControls, WheelKeysAndAxesStayWithinTheLimits) {
 TEST_F(ZoomControls, APinchZoomsWithoutScrollingOrMissing) {
     options.touch = true;
     options.dpi = 320;
-    Play(Level{});
+    PlayFixture({});
     const float smallest = Zoom();
     Pinch({640, 400}, 100, 145);
     EXPECT_NEAR(Zoom(), smallest + 0.5f, 0.01f);
@@ -56,13 +56,13 @@ TEST_F(ZoomControls, APinchZoomsWithoutScrollingOrMissing) {
 TEST_F(ZoomControls, AfterAResizeThePictureLiesAsIfTheLevelHadStartedThere) {
     for (const Vec2 size : {Vec2{2340, 1080}, Vec2{1024, 768}}) {
         options.screen = size;
-        Play(Level{});
+        PlayFixture({});
         const Box fresh = View("BackgroundArt").box;
         const Box view = View("LevelPanel").box;
         EXPECT_LT(glm::distance(fresh.Intersection(view).Size(), view.Size()), 0.5f);
 
         options.screen = {1280, 720};
-        Play(Level{});
+        PlayFixture({});
         Wheel(20);
         Drag({640, 400}, {400, 300});
         Resize(size);
@@ -73,7 +73,7 @@ TEST_F(ZoomControls, AfterAResizeThePictureLiesAsIfTheLevelHadStartedThere) {
 }
 
 TEST_F(ZoomControls, TheEndScreenHoldsThePictureStill) {
-    Play(Level{});
+    PlayFixture({});
     player.FindAll();
     ASSERT_TRUE(WaitForObject("EndScreen"));
     const float before = Zoom();

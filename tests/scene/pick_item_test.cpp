@@ -14,7 +14,7 @@ using testing::IsEmpty;
 using FoundObject = FindLevelTest;
 
 TEST_F(FoundObject, PulsesAndFliesOffWhileItsEntryIsStruckOutAndTheLevelEnds) {
-    Play({.items = "anchor"});
+    PlayFixture({.items = "anchor"});
     const Ref<SceneObject> anchor = Item("anchor");
     const Vec2 home = anchor->Rect().Position();
     Find("anchor");
@@ -37,7 +37,7 @@ TEST_F(FoundObject, PulsesAndFliesOffWhileItsEntryIsStruckOutAndTheLevelEnds) {
 }
 
 TEST_F(FoundObject, CountsASharedEntryDown) {
-    Play({.items = "crab crab=lobster", .settings = R"(itemScore="0" items_to_find="2")"});
+    PlayFixture({.items = "crab crab=lobster", .settings = R"(itemScore="0" items_to_find="2")"});
     EXPECT_THAT(Labels(), ElementsAre("Crab x 2"));
     player.FindOne();
     Wait(2);
@@ -61,7 +61,7 @@ TEST_F(FoundObject, ARuleStopsTheFindAtItsEvent) {
     };
     for (const auto& rule : cases) {
         SCOPED_TRACE(rule.event);
-        Play({.items = "anchor", .rules = R"(<rule event=")" + rule.event + R"(" cancelstd="yes"/>)"});
+        PlayFixture({.items = "anchor", .rules = R"(<rule event=")" + rule.event + R"(" cancelstd="yes"/>)"});
         Find("anchor");
         Wait(6);
         EXPECT_EQ(App().scoreValue, rule.score);
@@ -72,7 +72,7 @@ TEST_F(FoundObject, ARuleStopsTheFindAtItsEvent) {
 }
 
 TEST_F(FoundObject, NeedsNoEntry) {
-    Play({.mode = R"(firstElements="bell")",
+    PlayFixture({.mode = R"(firstElements="bell")",
           .rules = R"(<rule event="didSceneLoad"><action type="show" actor="crab"/></rule>)"});
     Find("crab");
     Wait(4);
@@ -82,7 +82,7 @@ TEST_F(FoundObject, NeedsNoEntry) {
 
 TEST_F(FoundObject, ShowsItsPointsOffTheCornerThatFacesTheMiddle) {
     for (const auto& [name, side] : {std::pair{"anchor", Vec2{1, 1}}, {"kite", {1, -1}}, {"crab", {-1, 1}}}) {
-        Play({.items = name});
+        PlayFixture({.items = name});
         const Vec2 centre = Item(name)->Rect().WorldBox().Center();
         Find(name);
         EXPECT_EQ(glm::sign(View("PopUpScoreText").box.Center() - centre), side) << name;
@@ -90,7 +90,7 @@ TEST_F(FoundObject, ShowsItsPointsOffTheCornerThatFacesTheMiddle) {
 }
 
 TEST_F(FoundObject, AnEntranceZoomsInAndEndsTheLevel) {
-    Play({.edits = R"(<edit path="bell"><PickItem isEntrance="true"/></edit>)"});
+    PlayFixture({.edits = R"(<edit path="bell"><PickItem isEntrance="true"/></edit>)"});
     Find("bell");
     Wait(1.9f);
     EXPECT_GT(FindComponent<CanvasScaler>("LevelCanvas")->ScaleFactor(), 1.9f);

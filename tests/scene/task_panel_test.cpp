@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(TaskPanel, FillsTwoCentredLinesAndRefillsFromThoseWaiting) {
-    Play(crowded);
+    PlayFixture(crowded);
     auto lines = Lines();
     EXPECT_THAT(lines, SizeIs(2));
     ExpectCentred(lines[75]);
@@ -55,7 +55,7 @@ TEST_F(TaskPanel, FillsTwoCentredLinesAndRefillsFromThoseWaiting) {
 
 TEST_F(TaskPanel, WhatNoLongerFitsWaitsBelowTheScreen) {
     options.screen = {2400, 720};
-    Play(crowded);
+    PlayFixture(crowded);
     Resize({900, 900});
     auto lines = Lines();
     ExpectCentred(lines[25]);
@@ -64,7 +64,7 @@ TEST_F(TaskPanel, WhatNoLongerFitsWaitsBelowTheScreen) {
 }
 
 TEST_F(TaskPanel, AStruckEntryStillBlocksItsNameAndAddingEndsAMessage) {
-    Play({.items = "anchor"});
+    PlayFixture({.items = "anchor"});
     Find("anchor");
     Mode().Panel().DisplayText(true, "Well done!");
     EXPECT_THAT(Entries(), IsEmpty());
@@ -83,13 +83,13 @@ TEST_F(TaskPanel, ContoursKeepToOneLine) {
 }
 
 TEST_F(TaskPanel, AnObjectWithoutAContourIsAskedForByItsWord) {
-    Play({.items = "anchor", .mode = R"(isFindImage="true")",
+    PlayFixture({.items = "anchor", .mode = R"(isFindImage="true")",
           .edits = R"(<edit path="anchor"><Image sprite="Images/Ui/star"/></edit>)"});
     EXPECT_EQ(TextOf("anchor/Label"), "Anchor");
 }
 
 TEST_F(TaskPanel, OnlyAHighlightedEntryOpensItsPreview) {
-    Play(Level{});
+    PlayFixture({});
     Tap("bell/Label");
     EXPECT_FALSE(IsShown("PhotoHint"));
     Tap("Scope");

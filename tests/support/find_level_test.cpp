@@ -15,7 +15,7 @@ void FindLevelTest::Play(const std::string& location) {
     player.Enter(location);
 }
 
-void FindLevelTest::Play(const Level& level) {
+void FindLevelTest::PlayFixture(const Level& level) {
     std::string items;
     for (const std::string& item : SplitWords(level.items)) {
         const Names parts = Split(item, '=');

@@ -30,7 +30,7 @@ protected:
 
     /// Starts the game, without tutorials, and plays up to the start of the level's clock.
     void Play(const std::string& location);
-    void Play(const Level& level);
+    void PlayFixture(const Level& level);
 
     static GameLogicFind& Mode() { return *GameLogicFind::Present(); }
     /// The first object of that name in the picture, hidden or not.
