@@ -43,8 +43,8 @@ TEST_F(FindChoice, TheRandomFillAddsTheFullNumberAndNothingTwice) {
         options.seed = plays + 10;
         options.prefs["FindGameHarbour"] = plays;
         PlayFixture({.items = "anchor bell crab duck key",
-              .mode = R"(needItems="anchor bell key" exclusiveGroup="crab,key")",
-              .settings = R"(items_to_find="4")"});
+                     .mode = R"(needItems="anchor bell key" exclusiveGroup="crab,key")",
+                     .settings = R"(items_to_find="4")"});
         EXPECT_THAT(Chosen(), UnorderedElementsAre("anchor", "bell", "key", "duck")) << plays;
         EXPECT_TRUE(Item("key")->IsActive());
     }
@@ -65,7 +65,8 @@ TEST_F(FindChoice, ARandomPassPrefersUnplayedObjectsAndTopsUpWithUniqueNames) {
 TEST_F(FindChoice, ObjectsOfOneNameComeTogetherOrNotAtAll) {
     std::set<long> counts;
     for (options.seed = 1; options.seed <= 6; ++options.seed) {
-        PlayFixture({.items = "anchor bell kite key lemon seal fish=crab fish=duck", .settings = R"(items_to_find="3")"});
+        PlayFixture(
+            {.items = "anchor bell kite key lemon seal fish=crab fish=duck", .settings = R"(items_to_find="3")"});
         EXPECT_THAT(Chosen(), SizeIs(3));
         counts.insert(std::ranges::count(Chosen(), "fish"));
     }
@@ -86,7 +87,7 @@ TEST_F(FindChoice, ALevelCanHideWhatIsNotChosen) {
 }
 
 TEST_F(FindChoice, ACancelledStartWaitsForTheNextLayout) {
-    PlayFixture({.rules = R"(<rule event="didSceneLoad" cancelstd="yes"/>)"});
+    PlayFixture({.rules = R"(<rule scene="" event="didSceneLoad" cancelstd="yes"/>)"});
     EXPECT_THAT(Chosen(), SizeIs(0));
     Resize({1400, 720});
     EXPECT_THAT(Chosen(), SizeIs(4));
@@ -96,11 +97,11 @@ TEST_F(FindChoice, ACancelledStartWaitsForTheNextLayout) {
 
 TEST_F(FindChoice, RulesAddObjectsToTheTaskAndTakeThemOut) {
     PlayFixture({.items = "anchor bell crab duck kite",
-          .mode = R"(firstElements="anchor bell crab")",
-          .rules = R"(<rule event="foundWillOut" item="anchor">
+                 .mode = R"(firstElements="anchor bell crab")",
+                 .rules = R"(<rule scene="" event="foundWillOut" item="anchor">
                         <action type="activate" actor="duck"/><action type="activate" actor="kite"/>
                         <action type="deactivate" actor="crab"/></rule>)",
-          .edits = R"(<edit path="kite"><PickItem itemName="bell"/></edit>
+                 .edits = R"(<edit path="kite"><PickItem itemName="bell"/></edit>
                       <edit path="crab"><PickItem itemName="lobster"/></edit>)"});
     Find("anchor");
     Wait(2);

@@ -90,7 +90,7 @@ TEST_F(Differences, TheRandomDrawKeepsTwinsTogetherAndCanTakeTheLastEntry) {
 
 TEST_F(Differences, ARuleThatDropsTheLastOneKeepsTheLevelOpen) {
     options.files["Images/Garden/gameplay.xml"] =
-        R"(<rules><rule event="tapped" item="bell" cancelstd="yes"><action type="deactivate"/></rule></rules>)";
+        R"(<rules><rule scene="" event="tapped" item="bell" cancelstd="yes"><action type="deactivate"/></rule></rules>)";
     Play("Garden");
     while (Chosen().size() > 1) player.FindOne();
     Find("bell");

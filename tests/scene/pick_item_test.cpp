@@ -61,7 +61,7 @@ TEST_F(FoundObject, ARuleStopsTheFindAtItsEvent) {
     };
     for (const auto& rule : cases) {
         SCOPED_TRACE(rule.event);
-        PlayFixture({.items = "anchor", .rules = R"(<rule event=")" + rule.event + R"(" cancelstd="yes"/>)"});
+        PlayFixture({.items = "anchor", .rules = R"(<rule scene="" event=")" + rule.event + R"(" cancelstd="yes"/>)"});
         Find("anchor");
         Wait(6);
         EXPECT_EQ(App().scoreValue, rule.score);
@@ -73,7 +73,7 @@ TEST_F(FoundObject, ARuleStopsTheFindAtItsEvent) {
 
 TEST_F(FoundObject, NeedsNoEntry) {
     PlayFixture({.mode = R"(firstElements="bell")",
-          .rules = R"(<rule event="didSceneLoad"><action type="show" actor="crab"/></rule>)"});
+                 .rules = R"(<rule scene="" event="didSceneLoad"><action type="show" actor="crab"/></rule>)"});
     Find("crab");
     Wait(4);
     EXPECT_FALSE(Item("crab"));
