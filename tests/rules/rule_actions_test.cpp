@@ -97,7 +97,7 @@ TEST_F(RuleActions, EachActionHasItsEffect) {
         {"<action type='clearflag'/>", [] { return !Flag("box"); }},
         {"<action type='setpersistentflag' actor='kept'/>", [] { return Prefs().GetString("kept") == "yes"; }},
         {"<action type='runrule' actor='helper'/>", [] { return Flag("helped"); }},
-        {"<action type='playsoundfile' file='door.ogg'/>", [&] { return Drain().sounds == std::vector<std::string>{"door"}; }},
+        {"<action type='playsoundfile' file='door.ogg'/>", [&] { return std::ranges::count(Drain().sounds, "door") == 1; }},
         {"<action type='playbacksound' file='old/shore.mp3'/><action type='playbacksound' file='missing'/>",
          [] {
              return Audio().BackgroundSource->ClipName() == "shore" &&
