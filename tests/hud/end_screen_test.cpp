@@ -1,0 +1,129 @@
+#include "core/app_controller.h"
+#include "hud/end_game.h"
+#include "hud/hud_test.h"
+
+namespace gp {
+namespace {
+
+class EndScreen : public HudTest {
+protected:
+    void EndLevel() {
+        EndGame::Present()->DialogTrue();
+        RunFrames(2);
+    }
+
+    static int ShownStarCount() {
+        int number = 0;
+        for (const char* name : {"Hundreds", "Tens", "Units"}) {
+            const Rectangle& strip = FindObject(name)->Rect();
+            number = number * 10 + FloorToInt(strip.AnchoredPosition().y / (strip.Height() / 13)) - 1;
+        }
+        return number;
+    }
+};
+
+TEST_F(EndScreen, AWonLevelIsRatedStoredAndCountedAgainOnAReplay) {
+    options.prefs["starsCount"] = options.prefs["startStarsCount"] = 8;
+    Begin();
+    player.FindAll();
+    ASSERT_TRUE(WaitForObject("EndScreen"));
+    RunFrames();
+    EXPECT_EQ(ShownStarCount(), 8);
+    Wait(3.3f);
+    EXPECT_EQ(ShownStarCount(), 11);
+    EXPECT_TRUE(View("PlaceStar").sprite->ends_with("stars_3"));
+    const Output won = Drain();
+    ASSERT_TRUE(won.Event("EventLevelEnd"));
+    const float total = std::get<float>(won.Event("EventLevelEnd")->parameters.at(2).second);
+    EXPECT_GT(total, App().scoreValue);
+    EXPECT_EQ(View("ScoreText").text, std::to_string(static_cast<int>(total)));
+
+    Tap("Results/Replay");
+    ASSERT_TRUE(WaitUntil([&] { return !IsShown("EndScreen"); }));
+    EXPECT_EQ(Drain().Event("ReplayLevel")->parameters,
+              (EventParameters{{"LevelName", "Harbour"}, {"LevelIndex", 2}, {"From", "WinScreen Replay"}}));
+    player.SkipStory();
+    Wait(1.5f);
+    Tap("HintButton");
+    Wait(200);
+    EndLevel();
+    EndLevel();
+    Restart();
+    for (const auto& [key, value] : {std::pair{"Stars_L2", 3}, {"starsCount", 12}, {"FindGameHarbour", 2},
+                                     {"routeStepIndex", 1}, {"MaxPlayedLevel", 3}, {"AchivLevelsWithoutHint", 1},
+                                     {"AchivLevelsWithoutBlackScreen", 2}}) {
+        EXPECT_EQ(Prefs().GetInt(key), value) << key;
+    }
+}
+
+TEST_F(EndScreen, TheCounterStopsAtThreeNines) {
+    options.prefs["starsCount"] = options.prefs["startStarsCount"] = 998;
+    Begin();
+    EndLevel();
+    Wait(3.3f);
+    EXPECT_EQ(ShownStarCount(), 999);
+    EXPECT_EQ(Prefs().GetInt("startStarsCount"), 1001);
+}
+
+TEST_F(EndScreen, TheFirstOneExplainsItselfAndKeepsThePressesFromItsButtons) {
+    options.prefs.erase("endscreenInfoPanelShown");
+    Begin();
+    EndLevel();
+    for (const char* bubble :
+         {"ScoreInfo", "ReplayInfo", "NextInfo", "InfoInfo", "FirstAchievementInfo", "SecondAchievementInfo"}) {
+        Wait(0.7f);
+        EXPECT_TRUE(IsOnScreen(bubble)) << bubble;
+        EXPECT_FALSE(Prefs().HasKey("endscreenInfoPanelShown"));
+        // The second press comes during the change, and does not count.
+        Tap("Results/Next");
+        Tap("Results/Next");
+    }
+    Wait(0.5f);
+    EXPECT_FALSE(IsShown("InfoPanel") || IsShown("SecondAchievementInfo"));
+    EXPECT_TRUE(Prefs().HasKey("endscreenInfoPanelShown"));
+    Tap("HelpButton");
+    EXPECT_TRUE(WaitForObject("ScoreInfo", 1));
+}
+
+TEST_F(EndScreen, TheStandOpensAndClosesAndNextLeadsToTheMap) {
+    Begin();
+    EndLevel();
+    Tap("StandButton");
+    Wait(0.6f);
+    Tap("StandPanel/Panel/CloseButton");
+    Wait(0.6f);
+    EXPECT_FALSE(IsShown("StandPanel"));
+    Tap("Results/Next");
+    EXPECT_TRUE(WaitForScene("MainMenu"));
+    EXPECT_TRUE(Drain().Event("LoadMenu"));
+}
+
+TEST_F(EndScreen, NextGoesStraightOnWhenTheLevelSkipsTheMap) {
+    options.files["Levels/Harbour.xml"] =
+        R"(<scene name="Harbour" items_to_find="3" itemScore="1" baseScore="1" baseTime="9" skip_map="yes"/>)";
+    Begin();
+    EndLevel();
+    Tap("Results/Next");
+    EXPECT_TRUE(WaitForScene("Chandlery"));
+    EXPECT_TRUE(Drain().Event("LoadNextLevel"));
+    EXPECT_TRUE(Prefs().HasKey("PayForLocationChandlery"));
+}
+
+TEST_F(EndScreen, ABridgeGivesThreeStarsAndMovesOnWithoutOne) {
+    Start();
+    RunFrames();
+    App().CurrentStep("4");
+    Goto("CliffPath");
+    ASSERT_TRUE(WaitForScene("CliffPath"));
+    Wait(1);
+    Drain();
+    EndLevel();
+    EXPECT_FALSE(IsShown("EndScreen"));
+    EXPECT_TRUE(WaitForScene("Garden"));
+    EXPECT_EQ(Prefs().GetInt("Stars_L5"), 3);
+    EXPECT_TRUE(Prefs().HasKey("PayForLocationGarden"));
+    EXPECT_FALSE(Prefs().HasKey("FindGameCliffPath") || Drain().Event("EventLevelEnd"));
+}
+
+}  // namespace
+}  // namespace gp

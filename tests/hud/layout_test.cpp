@@ -1,0 +1,85 @@
+#include "core/app_controller.h"
+#include "core/gui_parameters.h"
+#include "hud/extra_hint_panel_manager.h"
+#include "hud/hud_test.h"
+#include "hud/popup_info_bubble_manager.h"
+#include "platform/world/world.h"
+
+namespace gp {
+namespace {
+
+using Layout = HudTest;
+
+void ExpectNear(Vec2 actual, Vec2 expected, std::string_view what) {
+    EXPECT_LT(glm::distance(actual, expected), 0.5f) << what << " is at " << actual.x << ", " << actual.y;
+}
+
+TEST_F(Layout, TheBarsShareFollowsTheScreensHeightInInches) {
+    options.dpi = 200;
+    Begin();
+    for (const auto& [inches, share] : {std::pair{2.5f, 0.15f}, {6.5f, 0.13f}, {12.0f, 0.11f}}) {
+        const float height = inches * options.dpi;
+        Resize({height * 2, height});
+        RunFrames(2);
+        EXPECT_NEAR(View("BottomPanel").box.max.y, height * share, 0.1f) << inches;
+        EXPECT_NEAR(View("LevelPanel").box.min.y, height * share, 0.1f) << inches;
+        EXPECT_NEAR(GUIParameters::Instance->minZoom, 1 - share, 1e-5f) << inches;
+        EXPECT_GE(View("TaskPanel").box.min.x, View("Scope").box.max.x);
+        EXPECT_LE(View("TaskPanel").box.max.x, View("ItemCountPanel").box.min.x);
+        EXPECT_NEAR(View("PopupMenuPanel").box.max.y, height * share, 0.5f) << "the closed drawer must not peep out";
+    }
+}
+
+TEST_F(Layout, TheScriptedHintRisesAboveTheBarUntilItIsCleared) {
+    Begin();
+    const float barTop = View("BottomPanel").box.max.y;
+    const auto strip = FindComponent<ExtraHintPanelManager>("ExtraHintPanel");
+    strip->SetExtraHint("alert_ok");
+    Wait(1);
+    EXPECT_EQ(View("ExtraHintText").text, "OK");
+    EXPECT_NEAR(View("ExtraHintPanel").box.min.y, barTop, 1);
+
+    // The slide in is still running, and must not bring the strip back.
+    strip->ClearExtraHint(true);
+    RunFrames(5);
+    EXPECT_EQ(View("ExtraHintText").text, "");
+    EXPECT_NEAR(View("ExtraHintPanel").box.max.y, barTop, 0.1f);
+}
+
+TEST_F(Layout, ABubblesArrowTouchesItsTarget) {
+    using enum BubbleArrowPosition;
+    struct Case {
+        Vec2 anchor;
+        BubbleArrowPosition arrow;
+        const char* picture;
+        /// As fractions of the target.
+        Vec2 tip;
+    };
+    Begin();
+    const Ref<SceneObject> target = GetWorld().Create("Target", FindObject("GuiPanel"));
+    for (const Case& each : std::initializer_list<Case>{
+             {{0.5f, 0.5f}, centerTop, "bubble_center_top", {0.5f, 0}},
+             {{0.5f, 0.5f}, left, "bubble_left", {1, 0.5f}},
+             {{0.5f, 0.5f}, right, "bubble_right", {0, 0.5f}},
+             {{0.5f, 0.2f}, auto_, "bubble_center_bottom", {0.5f, 1}},
+             {{0.5f, 0.6f}, auto_, "bubble_center_top", {0.5f, 0}},
+             {{0.05f, 0.1f}, auto_, "bubble_left_bottom", {0.5f, 1}},
+             {{0.05f, 0.9f}, auto_, "bubble_left_top", {0.5f, 0}},
+             {{0.95f, 0.1f}, auto_, "bubble_right_bottom", {0.5f, 1}},
+             {{0.95f, 0.9f}, static_cast<BubbleArrowPosition>(99), "bubble_right_top", {0.5f, 0}}}) {
+        target->Rect().Anchors(each.anchor, each.anchor);
+        target->Rect().Size({60, 40});
+        const auto bubble = App().CreatePopupBubble(target, "alert_ok", "Bubble", 1, each.arrow, 0.4f, true);
+        Wait(0.5f);
+        const Box box = target->Rect().WorldBox();
+        EXPECT_TRUE(View("Bubble").sprite->ends_with(each.picture)) << each.picture;
+        ExpectNear(bubble->Rect().Position(), box.min + box.Size() * each.tip, each.picture);
+        ExpectNear(View("Bubble").box.Size(), {288, 144}, "the size");
+        EXPECT_TRUE(IsOnScreen("Bubble")) << each.picture;
+        Wait(0.7f);
+        EXPECT_FALSE(bubble);
+    }
+}
+
+}  // namespace
+}  // namespace gp
