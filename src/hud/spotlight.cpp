@@ -30,7 +30,7 @@ void Spotlight::LateUpdate() {
     if (!marker) return;
     const Box gap = HoleBox();
     marker->Rect().Size(gap.Size());
-    marker->Rect().LocalPosition(gap.Center());
+    marker->Rect().Position(Rect().ToWorld().Apply(gap.Center()));
 }
 
 void Spotlight::Draw(Painter& painter) {

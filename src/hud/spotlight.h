@@ -21,7 +21,7 @@ private:
     Ref<SceneObject> hole;
     /// Rounds the hole: white in the corners and clear in the middle.
     Sprite corners;
-    /// A child that is kept over the hole; optional.
+    /// An object that is kept over the hole; optional.
     Ref<SceneObject> marker;
 };
 

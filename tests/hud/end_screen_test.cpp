@@ -90,9 +90,9 @@ TEST_F(EndScreen, TheStandOpensAndClosesAndNextLeadsToTheMap) {
     EndLevel();
     Tap("StandButton");
     Wait(0.6f);
-    Tap("StandPanel/Panel/CloseButton");
+    Tap("MainStandPanel/Panel/CloseButton");
     Wait(0.6f);
-    EXPECT_FALSE(IsShown("StandPanel"));
+    EXPECT_FALSE(IsShown("MainStandPanel"));
     Tap("Results/Next");
     EXPECT_TRUE(WaitForScene("MainMenu"));
     EXPECT_TRUE(Drain().Event("LoadMenu"));
