@@ -17,6 +17,8 @@ namespace gp {
 namespace {
 
 constexpr int kSmallestMessageSize = 10;
+/// Of a line's height. On a small phone larger words would run into each other and off the screen.
+constexpr float kLargestWordShare = 0.9f;
 
 bool IsPictureLevel() {
     return GameLogicFind::Instance && GameLogicFind::Instance->isFindImage;
@@ -70,10 +72,15 @@ void TextPanelWorker::InitTextPanelWorker() {
     for (const Ref<SceneObject>& word : wordsList) ResizeText(*word, *word->Get<TaskObjectScript>());
 }
 
+int TextPanelWorker::WordSize() const {
+    const int fitsALine = TruncateToInt(textPanelSize.y / 2 * kLargestWordShare);
+    return std::min(GUIParameters::Instance->TextParams.WordsTextSize, fitsALine);
+}
+
 Vec2 TextPanelWorker::SampleWordSize() const {
     const Ref<SceneObject> sample = Instantiate(textPrefab);
     const Ref<Text> label = sample->Get<TaskObjectScript>()->TextScript;
-    label->fontSize = GUIParameters::Instance->TextParams.WordsTextSize;
+    label->fontSize = WordSize();
     label->text = "WMW";
     Discard(sample);
     return label->PreferredSize();
@@ -84,7 +91,7 @@ void TextPanelWorker::ResizeText(SceneObject& word, const TaskObjectScript& scri
         SetActive(script.TextObject, false);
         word.Rect().Size(Vec2{textPanelSize.y});
     } else {
-        script.TextScript->fontSize = GUIParameters::Instance->TextParams.WordsTextSize;
+        script.TextScript->fontSize = WordSize();
         word.Rect().Size({script.TextScript->PreferredSize().x, textPanelSize.y / 2});
     }
 }

@@ -36,6 +36,7 @@ public:
     int WordsCount() const { return static_cast<int>(wordsList.size()); }
 
 private:
+    int WordSize() const;
     Vec2 SampleWordSize() const;
     Sprite ContourOf(const std::string& itemName) const;
     Ref<TaskObjectScript> MakeEntry(const std::string& itemName, const std::string& word, int count) const;

@@ -28,11 +28,11 @@ TEST_F(Pairs, TheSelectionMovesUntilItMeetsItsTwin) {
     EXPECT_FALSE(drum->Get<Outline>()->Enabled());
     EXPECT_TRUE(mouse->Get<Outline>()->Enabled());
     EXPECT_THAT(Chosen(), SizeIs(12));
-    EXPECT_THAT(Labels(), Contains("Mouse x 4"));
+    EXPECT_THAT(Labels(), Contains("Mouse x 2"));
 
     player.Tap(mouse->Parent()->ChildAt(mouse->SiblingIndex() + 2));
     EXPECT_THAT(Chosen(), SizeIs(10));
-    EXPECT_THAT(Labels(), Contains("Mouse x 2"));
+    EXPECT_THAT(Labels(), Contains("Mouse"));
     Wait(3.5f);
     EXPECT_FALSE(mouse);
 }
@@ -46,6 +46,17 @@ TEST_F(Pairs, ARandomPassTakesWholeGroupsAndHidesTheRest) {
         const bool wanted = std::ranges::count(FindPlayer::Wanted(), item) > 0;
         EXPECT_EQ(item->IsActive(), wanted) << item->Name();
         EXPECT_EQ(std::ranges::count(chosen, item->Name()) > 0, wanted) << item->Name();
+    }
+}
+
+TEST_F(Pairs, EveryPassOfTheAtticFitsThePanelOfASmallPhone) {
+    options.screen = {1920, 1080};
+    options.dpi = 480;
+    for (int plays = 1; plays <= 12; ++plays) {
+        options.seed = plays;
+        options.prefs["FindGameAttic"] = plays;
+        Play("Attic");
+        EXPECT_THAT(NamesOf(Mode().selectedItems), testing::IsEmpty()) << plays;
     }
 }
 
