@@ -32,7 +32,7 @@ void AddToStored(std::string_view key, int amount) {
 }
 
 void ShiftCollection(SceneObject& content, float direction) {
-    App().AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     const Ref<SceneObject> first = content.ChildAt(0);
     if (!first) return;
     const Vec2 step{direction * (first->Rect().Width() + kCollectionGap), 0};
@@ -132,7 +132,7 @@ Task EndScreenController::ShowStars(int stars) {
 }
 
 void EndScreenController::HelpButton() {
-    App().AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     VrekUtils::VrekDebugOut("KESTRUNE GameButtonsPanel : HelpButton");
     if (!infoPanel) return;
     infoPanel->SetActive(true);
@@ -140,13 +140,13 @@ void EndScreenController::HelpButton() {
 }
 
 void EndScreenController::OpenStand(Ref<SceneObject> stand) {
-    App().AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     VrekUtils::VrekDebugOut("KESTRUNE GameButtonsPanel : OpenStand");
     OpenFadedPanel(stand);
 }
 
 void EndScreenController::CloseStand(Ref<SceneObject> stand) {
-    App().AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     VrekUtils::VrekDebugOut("KESTRUNE GameButtonsPanel : CloseStand");
     if (stand->Get<PanelFadeAnimationScript>()) {
         StartTask(CloseFadedPanel(stand));

@@ -1,6 +1,5 @@
 #include "hud/game_buttons_panel.h"
 
-#include "core/app_controller.h"
 #include "core/audio_manager.h"
 #include "core/gui_parameters.h"
 #include "core/help_functions.h"
@@ -91,7 +90,7 @@ Ref<HintInfoManager> GameButtonsPanel::Tutorial() const {
 }
 
 void GameButtonsPanel::Menu() {
-    App().AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     RemoveWordsHighlightingIfNeeded();
     MenuOpenOrClose();
 }
@@ -116,13 +115,13 @@ Task GameButtonsPanel::MoveDrawer() {
 }
 
 void GameButtonsPanel::OpenPanel(Ref<SceneObject> panel) {
-    App().AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     OpenFadedPanel(panel);
     SuspendPlay(true);
 }
 
 void GameButtonsPanel::ClosePanel(Ref<SceneObject> panel) {
-    App().AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     StartTask(CloseFadedPanel(panel));
     SuspendPlay(false);
 }

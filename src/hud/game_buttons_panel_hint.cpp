@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/analytics_manager.h"
-#include "core/app_controller.h"
 #include "core/audio_manager.h"
 #include "core/clock_text.h"
 #include "core/vrek_utils.h"
@@ -30,7 +29,7 @@ void GameButtonsPanel::HintButton() {
     RemoveWordsHighlightingIfNeeded();
     if (useHints) return;
 
-    App().AudioManager()->PlayHint();
+    Audio().PlayHint();
     hintObj = nullptr;
     ChooseHint();
     if (useHints) ConsumeHint();
@@ -113,7 +112,7 @@ Task GameButtonsPanel::AdjustZooming() {
     co_await EndOfFrame();
     const std::array hintedObjects{hintedObject, anotherHintedObject};
     for (const Ref<SceneObject>& hinted : hintedObjects) {
-        const Ref<PickItem> item = hinted ? hinted->Get<PickItem>() : nullptr;
+        const Ref<PickItem> item = PickItem::Of(hinted);
         if (item && item->lassoGO) item->lassoGO->Rect().LocalPosition(hinted->Rect().LocalPosition());
     }
 }

@@ -14,12 +14,12 @@ namespace gp {
 
 void GameButtonsPanel::OpenMainMenu() {
     App().showMenu = true;
-    App().AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     App().MoveToLevel(kMainMenuScene, "", false);
 }
 
 void GameButtonsPanel::Replay() {
-    App().AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     VrekUtils::VrekDebugOut("GameButtonsPanel : Replay");
     if (App().loadSceneInProgress) return;
 
@@ -31,7 +31,7 @@ void GameButtonsPanel::Replay() {
 }
 
 void GameButtonsPanel::MenuButtonClickAfterLevelEnd() {
-    App().AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     VrekUtils::VrekDebugOut("GameButtonsPanel : MenuButtonClickAfterLevelEnd");
     AnalyticsManager::LogEvent("LoadMenuAfterEndLevel");
     App().MoveToLevel(kMainMenuScene, "", false);
@@ -39,7 +39,7 @@ void GameButtonsPanel::MenuButtonClickAfterLevelEnd() {
 
 void GameButtonsPanel::Next() {
     AppController& app = App();
-    app.AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     VrekUtils::VrekDebugOut("GameButtonsPanel : Next");
     if (app.loadSceneInProgress) return;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/app_controller.h"
 #include "core/audio_manager.h"
 #include "core/help_functions.h"
 #include "hud/game_buttons_panel.h"
@@ -36,7 +35,7 @@ float PreviewFactor(Vec2 size) {
 
 void GameButtonsPanel::OnButtonClickScope() {
     CloseMenuIfNeeded();
-    App().AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     if (hintsType != HintsType::find) return;
 
     if (GameLogicFind::Instance->isNullItems) {

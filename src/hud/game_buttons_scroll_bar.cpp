@@ -85,14 +85,14 @@ Task GameButtonsScrollBar::Place() {
 }
 
 void GameButtonsScrollBar::MapInGame() {
-    App().AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     AnalyticsManager::LogEvent("LoadMenuBeforeEndLevel");
     App().MoveToLevel(kMainMenuScene, "", false);
 }
 
 void GameButtonsScrollBar::JumpTimeInGame() {
     AppController& app = App();
-    app.AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     GameButtonsPanel::Instance->CloseMenuIfNeeded();
     GameButtonsPanel::Instance->RemoveWordsHighlightingIfNeeded();
     if (isJumping) return;

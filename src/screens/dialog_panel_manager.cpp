@@ -1,6 +1,5 @@
 #include "screens/dialog_panel_manager.h"
 
-#include "core/app_controller.h"
 #include "core/audio_manager.h"
 #include "platform/world/schema.h"
 #include "screens/caption.h"
@@ -28,7 +27,7 @@ void DialogPanelManager::SetDialog(const std::string& title, const std::string& 
 }
 
 void DialogPanelManager::OkButton() {
-    App().AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     StartTask(DestroyFadedPanel(Object()));
 }
 

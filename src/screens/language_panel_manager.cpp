@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/app_controller.h"
 #include "core/audio_manager.h"
 #include "core/language_controller.h"
 #include "core/preference_keys.h"
@@ -52,8 +51,9 @@ constexpr std::array<Spelling, 24> kSpellings{{
 }};
 
 /// In the order of GameSettings::SupportedLanguages.
-constexpr std::array kLanguageList{russian, english,  ukrainian,  german, spanish, italian, french,    tchinese, schinese,
-                                   korean,  japanese, portuguese, czech,  dutch,   polish,  hungarian, romanian, danish};
+constexpr std::array kLanguageList{russian, english,  ukrainian, german,    spanish,  italian,
+                                   french,  tchinese, schinese,  korean,    japanese, portuguese,
+                                   czech,   dutch,    polish,    hungarian, romanian, danish};
 constexpr int kCount = static_cast<int>(kLanguageList.size());
 constexpr int kDefaultPosition = 1;
 
@@ -100,7 +100,7 @@ void LanguagePanelManager::PreviousLanguageButton() {
 }
 
 void LanguagePanelManager::Step(int direction) {
-    App().AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     currentLanguageIndex = (currentLanguageIndex + direction + kCount) % kCount;
     currentLanguage = kLanguageList[currentLanguageIndex];
     Prefs().SetInt(keys::kCurrentLanguageIndex, currentLanguageIndex);

@@ -30,7 +30,7 @@ void RatePanelManager::OpenRateDialog() {
 }
 
 void RatePanelManager::Rate() {
-    App().AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     if (const std::optional<std::string> link = HelpFunctions::GetRateURL()) {
         App().PlayerRatedGame(1);
         VrekUtils::VrekDebugOut("Open rate url: " + *link);
@@ -41,7 +41,7 @@ void RatePanelManager::Rate() {
 }
 
 void RatePanelManager::CloseDialog() {
-    App().AudioManager()->PlayMenuButton();
+    Audio().PlayMenuButton();
     AnalyticsManager::LogEvent("RateLater");
     StartTask(CloseFadedPanel(Object()));
 }

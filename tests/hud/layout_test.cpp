@@ -30,6 +30,18 @@ TEST_F(Layout, TheBarsShareFollowsTheScreensHeightInInches) {
     }
 }
 
+TEST_F(Layout, AFixedPictureShareIsAlsoTheSmallestZoom) {
+    options.files["Templates/Level.xml"] = R"(<object name="Level">
+        <object name="GameController"><EndGame dialog="EndScreen"/></object>
+        <object name="Hud" template="Templates/Hud">
+          <edit path="GuiPanel"><GUIPanelResizer levelPanelSize="0.75"/></edit>
+        </object>
+        <object name="LevelCanvas" template="Templates/LevelCanvas"/></object>)";
+    Begin();
+    EXPECT_NEAR(View("LevelPanel").box.min.y, 180, 0.1f);
+    EXPECT_EQ(GUIParameters::Instance->minZoom, 0.75f);
+}
+
 TEST_F(Layout, TheScriptedHintRisesAboveTheBarUntilItIsCleared) {
     Begin();
     const float barTop = View("BottomPanel").box.max.y;
