@@ -2,3 +2,10 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libEGL\nleak:_dri.so\n";
 }
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics drivers loaded: once one is gone, all that it had cached looks leaked, by nobody.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
