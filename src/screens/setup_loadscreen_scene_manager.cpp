@@ -21,9 +21,7 @@ void SetupLoadscreenSceneManager::Describe(Schema<SetupLoadscreenSceneManager>& 
         .Field("imagePrefab", &Self::imagePrefab)
         .Field("textPrefab", &Self::textPrefab)
         .Field("imageWithTextPrefab", &Self::imageWithTextPrefab)
-        .Field("nameImagePrefab", &Self::nameImagePrefab)
-        .Field("filepath", &Self::filepath)
-        .Field("folderName", &Self::folderName);
+        .Field("nameImagePrefab", &Self::nameImagePrefab);
 }
 
 void SetupLoadscreenSceneManager::OnStart() {

@@ -1,0 +1,155 @@
+#include "rules/game_logic_find.h"
+#include "story_test.h"
+
+namespace gp {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Vec2 kMiddle{640, 360};
+
+class StoryPlayerTest : public StoryTest {
+protected:
+    /// Makes a rule of the attic start `path` soon after the pre-script, and another chime when that has ended.
+    void StartByRule(const std::string& path) {
+        options.files["Levels/Attic.xml"] = R"(<scene name="Attic" game_type="pairs" items_to_find="3" itemScore="1">
+            <items><item actionId="letter"><image path=")" +
+                                            path + R"("/></item></items></scene>)";
+        options.files["Images/Attic/gameplay.xml"] = R"(<rules>
+            <rule event="didScriptFinished" item="_preScript">
+              <action type="scriptingmode" delay="1"/><action type="start" actor="letter" delay="1.1"/>
+            </rule>
+            <rule event="didScriptFinished" item="letter"><action type="playsoundfile" file="chime"/></rule>
+          </rules>)";
+    }
+
+    bool RulesHeardOfTheEnd() { return std::ranges::count(Drain().sounds, "chime") == 1; }
+};
+
+TEST_F(StoryPlayerTest, TapsCountAfterTwoSecondsAndAdvanceAllObjectsTogether) {
+    PlayInLevel(R"(<script>
+        <object text="leader"><hold time="0,600"/><hold time="0,600"/></object>
+        <object text="follower" alpha="0"><wait/><move dt="0.1" alpha="1"/><wait/></object></script>)");
+    const GameLogicFind& mode = *GameLogicFind::Present();
+    Wait(1.7f);
+    Tap(kMiddle);
+    Wait(0.5f);
+    EXPECT_EQ(View("follower").alpha, 0);
+
+    Tap(kMiddle);
+    Wait(0.5f);
+    EXPECT_EQ(View("follower").alpha, 1);
+    EXPECT_TRUE(mode.ignoreClickCounting);
+    EXPECT_EQ(mode.timeSpend, 0);
+
+    Tap(kMiddle);
+    Wait(0.5f);
+    EXPECT_FALSE(IsStoryShown());
+    EXPECT_FALSE(mode.ignoreClickCounting);
+    EXPECT_GT(mode.timeSpend, 0);
+}
+
+TEST_F(StoryPlayerTest, ThePressThatDismissesAStoryNeverReachesTheLevel) {
+    options.files["Images/Harbour/arrival.xml"] = Saying("a");
+    for (const bool onObject : {true, false}) {
+        Quit();
+        Enter("Harbour");
+        const GameLogicFind& mode = *GameLogicFind::Present();
+        Wait(2.2f);
+        const Ref<SceneObject> wanted = *std::ranges::min_element(mode.activeItems, {}, [](const auto& item) {
+            return glm::distance(item->Rect().Position(), kMiddle);
+        });
+        const Vec2 point = onObject ? wanted->Rect().WorldBox().Center() : Vec2{640, 700};
+        Down(point);
+        Wait(0.5f);
+        ASSERT_FALSE(IsStoryShown());
+        Up(point);
+        Wait(0.5f);
+        EXPECT_EQ(App().ScoreValue(), 0);
+        EXPECT_EQ(mode.countPress, 0);
+
+        Tap(point);
+        EXPECT_GT(onObject ? App().ScoreValue() : mode.countPress, 0) << "the next tap does count";
+    }
+}
+
+TEST_F(StoryPlayerTest, ARulesScriptStartsAfreshOnThePanelOfThePreScript) {
+    StartByRule("Images/Attic/note");
+    options.files["Images/Attic/note.xml"] = Saying("note");
+    PlayInLevel(Saying("a", "cinematic='yes' width='1000' height='300'"));
+    TapThroughStory(*this);
+    Wait(1.5f);
+    ASSERT_THAT(BuiltNames(), ElementsAre("note"));
+    EXPECT_NEAR(View("LoadscreenPanel").box.Size().y, 720, 0.1f);
+    EXPECT_FALSE(IsShown("TopBorder"));
+
+    Tap(kMiddle);
+    Wait(0.3f);
+    EXPECT_TRUE(IsStoryShown()) << "a stray tap must not throw away what has only just appeared";
+    TapThroughStory(*this);
+    RunFrames(2);
+    EXPECT_TRUE(RulesHeardOfTheEnd());
+    EXPECT_FALSE(GameLogicFind::Present()->pauseScoreTimer);
+}
+
+TEST_F(StoryPlayerTest, AMissingScriptStillAnswersTheRuleThatStartedIt) {
+    StartByRule("Nowhere");
+    options.files["Images/Attic/Attic_start.xml"] = "<script/>";
+    Enter("Attic");
+    Wait(2);
+    EXPECT_TRUE(RulesHeardOfTheEnd());
+    EXPECT_FALSE(IsStoryShown());
+    EXPECT_FALSE(GameLogicFind::Present()->pauseScoreTimer);
+}
+
+TEST_F(StoryPlayerTest, TheZoomTutorialWaitsForTheStory) {
+    options.prefs.clear();
+    Enter("Harbour");
+    Wait(3);
+    EXPECT_FALSE(Prefs().HasKey("zoomInfoPanelWasShown"));
+    TapThroughStory(*this);
+    RunFrames(2);
+    EXPECT_TRUE(Prefs().HasKey("zoomInfoPanelWasShown"));
+}
+
+TEST_F(StoryPlayerTest, AnEditionWithoutTheMapGoesStraightToTheRoutesLocation) {
+    options.files["Images/Map/gamemap.xml"] =
+        "<map skip_map='yes'><location name='Harbour'/><location name='Attic'/></map>";
+    options.files["Images/Map/route.xml"] =
+        "<route><routePoint step='1' location='Harbour'/><routePoint step='2' location='Attic'/></route>";
+    options.files["Scenes/PreMenu.xml"] =
+        "<scene><object template='Templates/Controller'/><object template='Templates/StoryPanel'/></scene>";
+    Start();
+    TapThroughStory(*this);
+    EXPECT_EQ(SceneName(), "Harbour");
+    EXPECT_EQ(Prefs().GetInt("PayForLocationHarbour"), 1);
+
+    App().SetCurrentStep();
+    App().LastPlayedLevel(3);
+    Restart();
+    TapThroughStory(*this);
+    EXPECT_EQ(SceneName(), "Attic");
+    EXPECT_EQ(Prefs().GetInt("PayForLocationAttic"), 1);
+}
+
+TEST_F(StoryPlayerTest, ThePromotionHoldsTheStoryBackOnEverySecondStart) {
+    options.files["Scenes/PreMenu.xml"] = R"(<scene><object template="Templates/Controller"/>
+        <object template="Templates/StoryPanel">
+          <edit path="StoryPlayer"><LoadSceneAnimationController crossPromoPanel="Promo"/></edit>
+        </object>
+        <object name="Promo" active="false"/></scene>)";
+    options.files["Images/Map/StartScript_onetime.xml"] = options.files["Images/Map/StartScript.xml"] = "<script/>";
+    for (const bool isDue : {false, true, false, true}) {
+        Quit();
+        Start();
+        Wait(1);
+        EXPECT_EQ(IsShown("Promo"), isDue);
+        EXPECT_EQ(SceneName(), isDue ? "PreMenu" : "MainMenu");
+        EXPECT_EQ(Prefs().GetInt("SessionsFromLastPromo", -1), isDue ? 0 : 1);
+    }
+    Player().StartAllAnimations();
+    EXPECT_TRUE(WaitForScene("MainMenu", 1));
+}
+
+}  // namespace
+}  // namespace gp
