@@ -10,17 +10,18 @@ constexpr Vec2 kMiddle{640, 360};
 
 class StoryPlayerTest : public StoryTest {
 protected:
-    /// Makes a rule of the attic start `path` soon after the pre-script, and another chime when that has ended.
-    void StartByRule(const std::string& path) {
-        options.files["Levels/Attic.xml"] = R"(<scene name="Attic" game_type="pairs" items_to_find="3" itemScore="1">
-            <items><item actionId="letter"><image path=")" +
-                                            path + R"("/></item></items></scene>)";
-        options.files["Images/Attic/gameplay.xml"] = R"(<rules>
-            <rule event="didScriptFinished" item="_preScript">
-              <action type="scriptingmode" delay="1"/><action type="start" actor="letter" delay="1.1"/>
+    /// Makes a rule of the harbour start Harbour/message 5 s after the load, and another chime when that has ended.
+    void EnterWithRuleScript(const std::string& sceneAttributes) {
+        options.files["Levels/Harbour.xml"] =
+            "<scene name='Harbour' items_to_find='3' itemScore='1' " + sceneAttributes +
+            "><items><item actionId='letter'><image path='message'/></item></items></scene>";
+        options.files["Images/Harbour/gameplay.xml"] = R"(<rules>
+            <rule scene="" event="didSceneLoad">
+              <action type="scriptingmode" delay="5"/><action type="start" actor="letter" delay="5.1"/>
             </rule>
-            <rule event="didScriptFinished" item="letter"><action type="playsoundfile" file="chime"/></rule>
+            <rule scene="" event="didScriptFinished" item="letter"><action type="playsoundfile" file="chime"/></rule>
           </rules>)";
+        Enter("Harbour");
     }
 
     bool RulesHeardOfTheEnd() { return std::ranges::count(Drain().sounds, "chime") == 1; }
@@ -74,11 +75,12 @@ TEST_F(StoryPlayerTest, ThePressThatDismissesAStoryNeverReachesTheLevel) {
 }
 
 TEST_F(StoryPlayerTest, ARulesScriptStartsAfreshOnThePanelOfThePreScript) {
-    StartByRule("Images/Attic/note");
-    options.files["Images/Attic/note.xml"] = Saying("note");
-    PlayInLevel(Saying("a", "cinematic='yes' width='1000' height='300'"));
+    options.files["Images/Harbour/wide.xml"] = Saying("a", "cinematic='yes' width='1000' height='300'");
+    options.files["Images/Harbour/message.xml"] = Saying("note");
+    EnterWithRuleScript("pre_script='wide'");
     TapThroughStory(*this);
-    Wait(1.5f);
+    ASSERT_TRUE(WaitUntil(IsStoryShown));
+    Wait(0.5f);
     ASSERT_THAT(BuiltNames(), ElementsAre("note"));
     EXPECT_NEAR(View("LoadscreenPanel").box.Size().y, 720, 0.1f);
     EXPECT_FALSE(IsShown("TopBorder"));
@@ -93,10 +95,8 @@ TEST_F(StoryPlayerTest, ARulesScriptStartsAfreshOnThePanelOfThePreScript) {
 }
 
 TEST_F(StoryPlayerTest, AMissingScriptStillAnswersTheRuleThatStartedIt) {
-    StartByRule("Nowhere");
-    options.files["Images/Attic/Attic_start.xml"] = "<script/>";
-    Enter("Attic");
-    Wait(2);
+    EnterWithRuleScript("");
+    Wait(6);
     EXPECT_TRUE(RulesHeardOfTheEnd());
     EXPECT_FALSE(IsStoryShown());
     EXPECT_FALSE(GameLogicFind::Present()->pauseScoreTimer);
