@@ -66,8 +66,9 @@ TEST_F(ServicesTest, AServerThatHangsOrFloodsRunsIntoALimit) {
     std::promise<void> release;
     server.Handle("/hang", [released = release.get_future().share()](auto&, auto&) { released.wait(); });
     server.Handle("/flood", [](auto&, auto& response) {
-        response.set_chunked_content_provider(
-            "text/plain", [chunk = std::string(4096, 'x')](auto, auto& sink) { return sink.write(chunk.data(), 4096); });
+        response.set_chunked_content_provider("text/plain", [chunk = std::string(4096, 'x')](auto, auto& sink) {
+            return sink.write(chunk.data(), 4096);
+        });
     });
 
     auto hanging = services->http->Get({server.Url("/hang"), 1h});
@@ -93,7 +94,7 @@ TEST_F(ServicesTest, RemoteValuesAreFreshElseCachedElseDefault) {
     EXPECT_EQ(services->remoteConfig->GetJson("nested", ""), R"({"a":[1]})");
     EXPECT_EQ(services->remoteConfig->GetJson("quoted", ""), R"({"a":2})");
 
-    const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const std::string deep = R"({"a":)" + std::string(30'000, '[') + std::string(30'000, ']') + "}";
     for (const std::string& lie : {std::string("<html>"), std::string("[]"), deep}) {
         server.Serve("/config", lie);
         EXPECT_EQ(FetchInNewRun(server.Url("/config")), ConfigOrigin::Cached);
@@ -160,9 +161,9 @@ TEST_F(ServicesTest, ALinkReachesTheOpenerAsOneUntouchedArgument) {
 }
 
 TEST(SystemLanguage, IsNamedAfterTheLocale) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"pt_BR.UTF-8", "Portuguese"},  {"de:en", "German"},    {"zh_TW", "ChineseTraditional"},
-        {"zh", "ChineseSimplified"}, {"C.UTF-8", "Unknown"}, {"", "Unknown"}};
+    const std::pair<const char*, const char*> cases[] = {{"pt_BR.UTF-8", "Portuguese"},   {"de:en", "German"},
+                                                         {"zh_TW", "ChineseTraditional"}, {"zh", "ChineseSimplified"},
+                                                         {"C.UTF-8", "Unknown"},          {"", "Unknown"}};
     for (const auto& [locale, name] : cases) EXPECT_EQ(LanguageOfLocale(locale), name) << locale;
 }
 

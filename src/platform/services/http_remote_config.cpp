@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kCacheFile = "remote-config.json";
 constexpr std::chrono::seconds kTimeLimit{10};
 /// Small enough to be parsed within a frame.
-constexpr std::size_t kSizeLimit = 256 << 10;
+constexpr std::size_t kSizeLimit = 64 << 10;
 
 void Warn(std::string_view problem) {
     LogWarning(fmt::format("Remote values: {}", problem));
