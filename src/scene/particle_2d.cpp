@@ -68,7 +68,7 @@ struct Motion {
             particle.position = center - Direction(particle.emitRotation) * particle.emitRadius;
         } else {
             const Vec2 distance = particle.position - particle.start;
-            const Vec2 away = distance / std::max(glm::length(distance), kLeastDistance);
+            const Vec2 away = distance * (1 / std::max(glm::length(distance), kLeastDistance));
             const Vec2 across{-away.y, away.x};
             particle.velocity +=
                 dt * (gravity + away * particle.radialAcceleration + across * particle.tangentialAcceleration);
@@ -239,7 +239,11 @@ std::array<Vec2, 4> Particle2D::CornerUvs() const {
 void Particle2D::WriteQuads(std::span<Vertex> vertices, const Affine& toScreen, Color tint) const {
     Affine place = toScreen;
     if (StaysInWorld()) place.origin = toScreen.Apply(transform->Rect().ToLocal(Vec2{0}));
-    const Vec2 halfSize = TextureSize() * 0.5f;
+    // The two left corners, seen from the middle, of a quad at rest and of one turned by a quarter. Any other turn is
+    // a mix of the two, and the right corners lie opposite.
+    const Vec2 half = TextureSize() * 0.5f;
+    const Vec4 atRest{place.ApplyToOffset({-half.x, half.y}), place.ApplyToOffset(-half)};
+    const Vec4 quarterTurned{place.ApplyToOffset({-half.y, -half.x}), place.ApplyToOffset({half.y, -half.x})};
     const std::array<Vec2, 4> uvs = CornerUvs();
     const Vec4 tintChannels = Channels(tint);
     const ColorGradient* const lifeColors = config->enableLifeColor ? &config->lifeColors : nullptr;
@@ -251,13 +255,14 @@ void Particle2D::WriteQuads(std::span<Vertex> vertices, const Affine& toScreen, 
         const Color32 color = Pack(channels);
 
         const Vec2 turn = Direction(particle.rotation) * particle.scale;
+        const Vec4 corners = atRest * turn.x + quarterTurned * turn.y;
+        const Vec2 topLeft{corners.x, corners.y};
+        const Vec2 bottomLeft{corners.z, corners.w};
         const Vec2 center = place.Apply(particle.position);
-        const Vec2 right = place.ApplyToOffset(turn) * halfSize.x;
-        const Vec2 up = place.ApplyToOffset({-turn.y, turn.x}) * halfSize.y;
-        quad[0] = {center - right + up, color, uvs[0]};
-        quad[1] = {center - right - up, color, uvs[1]};
-        quad[2] = {center + right - up, color, uvs[2]};
-        quad[3] = {center + right + up, color, uvs[3]};
+        quad[0] = {center + topLeft, color, uvs[0]};
+        quad[1] = {center + bottomLeft, color, uvs[1]};
+        quad[2] = {center - topLeft, color, uvs[2]};
+        quad[3] = {center - bottomLeft, color, uvs[3]};
         quad += 4;
     }
 }

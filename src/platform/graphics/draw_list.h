@@ -56,12 +56,14 @@ public:
     /// Makes room for `count` quads, which the caller fills in.
     std::span<Vertex> AddQuads(std::size_t count, Texture* texture, Blend blend, const Box& clip);
 
-    std::span<const Vertex> Vertices() const { return vertices; }
+    std::span<const Vertex> Vertices() const { return {vertices.data(), used}; }
     std::span<const DrawBatch> Batches() const { return batches; }
-    bool operator==(const DrawList&) const = default;
+    bool operator==(const DrawList& other) const;
 
 private:
+    /// Never shrinks, so that a frame does not pay for initialising what it is about to overwrite.
     std::vector<Vertex> vertices;
+    std::size_t used = 0;
     std::vector<DrawBatch> batches;
 };
 
