@@ -11,6 +11,7 @@
 #include "rules/game_logic_difference.h"
 #include "rules/game_logic_find_pair.h"
 #include "scene/pick_item.h"
+#include "support/story.h"
 
 namespace gp {
 namespace {
@@ -67,11 +68,7 @@ void FindPlayer::Enter(const std::string& location) {
 }
 
 void FindPlayer::SkipStory() {
-    for (int taps = 0; !GameLogicFind::Present()->isPrescriptEnds; ++taps) {
-        if (taps == 200) throw std::runtime_error("the story does not end");
-        game.Tap(ScreenSize() / 2.0f);
-        game.Wait(0.5f);
-    }
+    TapThroughStory(game);
 }
 
 Objects FindPlayer::Wanted() {
