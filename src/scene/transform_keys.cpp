@@ -182,7 +182,7 @@ void TransformKeys::BackToStart() {
 
 // A key that is displaced while still on its way turns round, or it would land on a place that is no longer its own.
 void TransformKeys::StartMove(const Ref<SceneObject>& parent) {
-    if (!parent || (!isTargetable && move == 0)) return;
+    if (!parent || (!isTargetable && !IsMoving())) return;
     StopTask(move);
     isTargetable = false;
     move = StartTask(MoveToStart(parent));

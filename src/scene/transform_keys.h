@@ -24,6 +24,8 @@ public:
     /// Shows the picture that belongs to `repoID`.
     void LoadPicture();
 
+    /// On its way to a place or back to its slot.
+    bool IsMoving() const { return move != 0; }
     bool CanBePickedUp() const;
     /// Picks the key up.
     void OnMouseDown();
