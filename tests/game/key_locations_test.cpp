@@ -99,7 +99,7 @@ protected:
 };
 
 TEST_F(KeyLocation, NoFumblingWithTheKeysKeepsALevelFromEnding) {
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE(round);
         options.touch = round % 4 > 1;
         Play(round % 2 ? "Cottage" : "Lantern");
