@@ -12,7 +12,7 @@ std::vector<BuiltInGame> LoadBuiltInGames() {
     std::vector<BuiltInGame> games;
     for (const Json& row : rows.Items()) {
         games.push_back({row["packageName"].AsString().value_or(""), row["nameKey"].AsString().value_or(""),
-                         row["promoted"].AsBool().value_or(false)});
+                         row["promoted"].AsBool().value_or(false), row["entry"].AsInt(), row["icon"].AsInt()});
     }
     return games;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ struct BuiltInGame {
     std::string nameKey;
     /// On the promoted list, until the server sends another.
     bool promoted = false;
+    /// Its place among a gallery's ready-made entries, and among the icons of the end-of-story dialog.
+    std::optional<int> entry;
+    std::optional<int> icon;
 };
 
 /// Reads games.json.

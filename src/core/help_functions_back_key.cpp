@@ -2,7 +2,9 @@
 
 #include "core/help_functions.h"
 #include "screens/dialog_panel_manager.h"
+#include "screens/hint_bonus_panel_manager.h"
 #include "screens/menu_buttons.h"
+#include "screens/new_cross_promo_manager.h"
 #include "screens/rate_panel_manager.h"
 
 namespace gp {
@@ -29,15 +31,22 @@ bool GoBack(std::string_view name, std::string_view buttonPath) {
     return true;
 }
 
+bool CloseGallery() {
+    const Ref<SceneObject> panel = FindObject("NewCrossPromoPanel");
+    return panel && Press(panel->FindChild("CloseButton"), &NewCrossPromoManager::PressCloseButton);
+}
+
 bool CloseInMenu() {
     return Press(FindObject("Dialog"), &DialogPanelManager::OkButton) || Hide("OptionsBox") ||
-           GoBack("Options", "OptionsPanel/BackButton") || Hide("StoryDialog") || Hide("MainStandPanel");
+           GoBack("Options", "OptionsPanel/BackButton") || Hide("StoryDialog") || CloseGallery() ||
+           Hide("MainStandPanel");
 }
 
 bool CloseOnDialogCanvas() {
     const Ref<SceneObject> canvas = FindObject("DialogCanvas");
     if (!canvas) return false;
     return Press(canvas->FindChild("Dialog"), &DialogPanelManager::OkButton) ||
+           Press(canvas->FindChild("LastDialog"), &HintBonusPanelManager::CloseButton) ||
            Press(canvas->FindChild("RateDialog"), &RatePanelManager::CloseDialog) ||
            GoBack("MainStandPanel", "MainStandPanel/Panel/CloseButton") || Hide("InfoPanel");
 }
@@ -47,8 +56,8 @@ bool CloseOnDialogCanvas() {
 void HelpFunctions::CloseDialogsIfNeeded() {
     if (IsMenu()) {
         CloseInMenu();
-    } else {
-        CloseOnDialogCanvas();
+    } else if (!CloseOnDialogCanvas()) {
+        CloseGallery();
     }
 }
 

@@ -26,9 +26,7 @@ std::optional<std::string> HelpFunctions::GetRateURL() {
 
 std::string HelpFunctions::GetCurrentGameName(std::string_view packageName) {
     const TAGsManager& tags = *App().TAGsManager();
-    for (const BuiltInGame& game : tags.BuiltInGames()) {
-        if (game.packageName == packageName) return game.nameKey;
-    }
+    if (const BuiltInGame* game = tags.GetBuiltInGame(packageName)) return game->nameKey;
     const auto record = tags.GetCrossPromoGame(packageName);
     return record ? record->NameKey : "";
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/analytics_manager.h"
 #include "core/game_settings.h"
 #include "core/json_helper.h"
@@ -103,7 +105,8 @@ std::optional<std::string> TAGsManager::DefaultValue(std::string_view key) const
             fmt::format("ERROR : KESTRUNE TAGsManager : getTAGsValue - {} - no such key in _defaultValues", key));
         return {};
     }
-    VrekUtils::VrekDebugOut(fmt::format("KESTRUNE TAGsManager : _defaultValues | currTAG:key = {}:{}", found->second, key));
+    VrekUtils::VrekDebugOut(
+        fmt::format("KESTRUNE TAGsManager : _defaultValues | currTAG:key = {}:{}", found->second, key));
     return found->second;
 }
 
@@ -122,6 +125,11 @@ std::vector<std::string> TAGsManager::PromotedList() const {
     std::vector<std::string> names = Split(list, ',');
     std::erase(names, "");
     return names;
+}
+
+const BuiltInGame* TAGsManager::GetBuiltInGame(std::string_view packageName) const {
+    const auto found = std::ranges::find(builtInGames, packageName, &BuiltInGame::packageName);
+    return found == builtInGames.end() ? nullptr : &*found;
 }
 
 std::shared_ptr<const CrossPromoGame> TAGsManager::GetCrossPromoGame(std::string_view packageName) const {

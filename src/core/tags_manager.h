@@ -35,7 +35,8 @@ public:
     std::vector<std::string> PromotedList() const;
     /// Null without a record. Its pictures may arrive later.
     std::shared_ptr<const CrossPromoGame> GetCrossPromoGame(std::string_view packageName) const;
-    const std::vector<BuiltInGame>& BuiltInGames() const { return builtInGames; }
+    /// Null for a game that this build does not know.
+    const BuiltInGame* GetBuiltInGame(std::string_view packageName) const;
 
     /// Fresh or cached values have arrived.
     bool isConfigFetched = false;
