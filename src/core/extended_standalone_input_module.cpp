@@ -10,11 +10,11 @@ REGISTER_COMPONENT(ExtendedStandaloneInputModule);
 
 const PointerEvent& ExtendedStandaloneInputModule::GetPointerEventData() {
     static const PointerEvent kNone;
-    return instance ? GetPointer().State() : kNone;
+    return _instance ? GetPointer().State() : kNone;
 }
 
 bool ExtendedStandaloneInputModule::IsVirtualCursorInUse() {
-    return GetInput().IsGamepadInUse() && instance && instance->Object().GetInChildren<VirtualCursor>();
+    return GetInput().IsGamepadInUse() && _instance && _instance->Object().GetInChildren<VirtualCursor>();
 }
 
 }  // namespace gp

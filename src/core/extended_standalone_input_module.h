@@ -15,9 +15,9 @@ public:
 
 private:
     // Not at creation: a second copy of the controller brings a module that is gone before it starts.
-    void OnStart() override { instance = this; }
+    void OnStart() override { _instance = this; }
 
-    static inline Ref<ExtendedStandaloneInputModule> instance;
+    static inline Ref<ExtendedStandaloneInputModule> _instance;
 };
 
 }  // namespace gp

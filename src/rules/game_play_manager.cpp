@@ -41,13 +41,13 @@ void GamePlayManager::DoLoadRules(const std::string& path) {
     if (!document->error.empty()) VrekUtils::VrekDebugError(errorLine);
 
     for (const XmlElement* element : document->All("rule")) {
-        std::optional<Rule> rule = Rule::Read(*element);
-        if (!rule) {
+        std::optional<Rule> parsingRule = Rule::Read(*element);
+        if (!parsingRule) {
             VrekUtils::VrekDebugError(errorLine);
             return;
         }
-        VrekUtils::VrekDebugOut(rule->Description());
-        Place(std::move(*rule));
+        VrekUtils::VrekDebugOut(parsingRule->Description());
+        Place(std::move(*parsingRule));
     }
 }
 

@@ -51,6 +51,12 @@ public:
 
     /// Starts the action's task, unless it is meant for another scene.
     void DoAction(const GPAct& act, std::string_view scene);
+    /// Fades a picture or an emitter, and a scripted group's members with it. Ends the object's keypoint animation.
+    static Task SetAlpha(Ref<SceneObject> item, float alpha, float duration);
+    /// In pixels of the level picture, with y pointing down. A negative duration moves nothing.
+    static Task MoveBy(Ref<SceneObject> actor, float dx, float dy, float duration);
+    /// Zooms in on a rectangle of the picture, or on `item` when the rectangle is all zeros.
+    static Task ScaleTo(Ref<SceneObject> item, Vec2 corner, Vec2 size);
 
     std::vector<Rule> rules;
     std::vector<Rule> sceneRules;

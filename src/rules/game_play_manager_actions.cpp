@@ -10,7 +10,6 @@
 #include "rules/game_play_manager.h"
 #include "rules/level_actions.h"
 #include "rules/object_actions.h"
-#include "scene/level_zoom.h"
 
 namespace gp {
 namespace {
@@ -37,14 +36,6 @@ bool OutlivesItsScene(GPAction::ActType type) {
         case AT_MessageOnMap: return HelpFunctions::IsMenu();
         default: return false;
     }
-}
-
-Task ScaleTo(const GPAct& act) {
-    const GPAction& action = act.targetAction;
-    const Vec2 corner{action.x, action.y};
-    const Vec2 size{action.width, action.height};
-    const bool toObject = action.type == AT_ZoomToObject || (corner == Vec2{0} && size == Vec2{0});
-    return toObject ? ZoomLevelToObject(FindObject(act.ActorId())) : ZoomLevelToRectangle(corner, size);
 }
 
 }  // namespace
@@ -95,7 +86,7 @@ void GamePlayManager::Perform(const GPAct& act, const Ref<SceneObject>& actor) {
         case AT_Deactivate: return object_actions::Deactivate(actor);
         case AT_Start: return actor ? object_actions::Start(*actor) : level_actions::StartStoryScript(id);
         case AT_Stop: return object_actions::Stop(*actor);
-        case AT_MoveBy: StartTask(object_actions::MoveBy(actor, action.x, action.y, duration)); return;
+        case AT_MoveBy: StartTask(MoveBy(actor, action.x, action.y, duration)); return;
         case AT_Rotate: return object_actions::Rotate(*actor, action.angle);
         case AT_ScrollToItem: return object_actions::ScrollTo(actor);
 
@@ -120,7 +111,9 @@ void GamePlayManager::Perform(const GPAct& act, const Ref<SceneObject>& actor) {
         case AT_InitialZoom: return level_actions::InitialZoom();
         case AT_ZoomOut: return level_actions::ZoomOut(duration);
         case AT_ZoomRect:
-        case AT_ZoomToObject: StartTask(ScaleTo(act)); return;
+            StartTask(ScaleTo(FindObject(id), {action.x, action.y}, {action.width, action.height}));
+            return;
+        case AT_ZoomToObject: StartTask(ScaleTo(actor, Vec2{0}, Vec2{0})); return;
 
         case AT_PlaySoundFile:
             VrekUtils::VrekDebugOut("GamePlay sound file: " + file);

@@ -9,7 +9,7 @@ namespace gp {
 namespace {
 
 // clang-format off
-constexpr std::string_view kActsTextCodes[] = {
+constexpr std::string_view actsTextCodes[] = {
     "none", "completed", "checkcompleted", "hide", "show", "switchon", "switchoff", "start", "stop", "activate",
     "deactivate", "sethint", "clearhint", "setextrahint", "clearextrahint", "removeitem", "repouncollect", "torepo",
     "repoclear", "moveby", "rotate", "opentarget", "setflag", "setpersistentflag", "clearflag", "initialzoom",
@@ -17,9 +17,9 @@ constexpr std::string_view kActsTextCodes[] = {
     "scrolltopoint", "opacity", "stopscenetimer", "modifyemitter", "scriptingmode", "exitscriptingmode",
     "locklocation", "unlocklocation", "messageonmap", "repouncollectall"};
 // clang-format on
-static_assert(std::size(kActsTextCodes) == GPAction::AT_RepoUncollectAll + 1);
+static_assert(std::size(actsTextCodes) == GPAction::AT_RepoUncollectAll + 1);
 
-constexpr std::string_view kSoundsTextCodes[] = {"none", "missed", "error", "found", "completed"};
+constexpr std::string_view soundsTextCodes[] = {"none", "missed", "error", "found", "completed"};
 
 constexpr std::pair<std::string_view, float GPAction::*> kNumbers[] = {
     {"delay", &GPAction::delay}, {"duration", &GPAction::actDuration}, {"x", &GPAction::x},
@@ -30,9 +30,9 @@ constexpr std::pair<std::string_view, float GPAction::*> kNumbers[] = {
 
 std::optional<GPAction> GPAction::Read(const XmlElement& element) {
     GPAction action;
-    action.type = FindKeyword<ActType>(kActsTextCodes, element.AttributeOr("type"));
+    action.type = FindKeyword<ActType>(actsTextCodes, element.AttributeOr("type"));
     action.actorId = element.Attribute("actor");
-    action.sound = FindKeyword<SoundType>(kSoundsTextCodes, element.AttributeOr("sound"));
+    action.sound = FindKeyword<SoundType>(soundsTextCodes, element.AttributeOr("sound"));
     action.file = element.Attribute("file");
     action.peKey = element.Attribute("key");
     action.message = element.Attribute("message");
@@ -48,9 +48,9 @@ std::optional<GPAction> GPAction::Read(const XmlElement& element) {
 }
 
 std::string GPAction::Description() const {
-    std::string text = fmt::format("GPAction type: {}\n", kActsTextCodes[type]);
+    std::string text = fmt::format("GPAction type: {}\n", actsTextCodes[type]);
     if (actorId) text += fmt::format(" actor: {}\n", *actorId);
-    if (sound != ST_None) text += fmt::format(" sound: {}\n", kSoundsTextCodes[sound]);
+    if (sound != ST_None) text += fmt::format(" sound: {}\n", soundsTextCodes[sound]);
     if (delay > 0) text += fmt::format(" after delay: {}\n", delay);
     if (actDuration >= 0) text += fmt::format(" duration: {}\n", actDuration);
     if (peKey != "") text += fmt::format("\t peKey: {}\n", peKey.value_or(""));

@@ -57,8 +57,8 @@ struct GPAction {
     enum SoundType { ST_None, ST_Missed, ST_Error, ST_Found, ST_Completed };
 
     /// Stands for a duration that the file leaves out.
-    static constexpr float kDefaultDuration = -1;
-    static constexpr float kDefaultShowDuration = 0.25f;
+    static constexpr float defaultDuration = -1;
+    static constexpr float defaultShowDuration = 0.25f;
 
     /// Nothing when one of its numbers does not parse.
     static std::optional<GPAction> Read(const XmlElement& element);
@@ -68,7 +68,7 @@ struct GPAction {
     std::optional<std::string> actorId;
     SoundType sound = ST_None;
     float delay = 0;
-    float actDuration = kDefaultDuration;
+    float actDuration = defaultDuration;
     float x = 0;
     float y = 0;
     float width = 0;

@@ -4,13 +4,10 @@
 
 #include "hud/game_buttons_panel.h"
 #include "platform/ui/image.h"
-#include "rules/action_steps.h"
 #include "rules/game_logic_difference.h"
-#include "rules/gp_action.h"
-#include "rules/picture_offset.h"
+#include "rules/game_play_manager.h"
 #include "rules/script_controller.h"
 #include "scene/animated_item_controller.h"
-#include "scene/particle_2d_ugui.h"
 #include "scene/pick_item.h"
 #include "scene/place_keys_controller.h"
 #include "scene/tappable.h"
@@ -45,44 +42,15 @@ void SetPresence(const SceneObject& target, float alpha) {
     SetTappable(target, alpha > 0);
 }
 
-Task SetAlpha(Ref<SceneObject> item, float alpha, float duration) {
-    if (!item) co_return;
-    const int steps = std::max(ActionSteps(duration), 1);
-    const Ref<Image> picture = item->Get<Image>();
-    const Ref<Particle2DUGUI> emitter = item->Get<Particle2DUGUI>();
-    const bool on = alpha != 0;
-    if (emitter) emitter->Enabled(on);
-    if (const auto animation = item->Get<AnimatedItemController>()) {
-        animation->StopAllTasks();
-        animation->Enabled(false);
-    }
-    const float start = picture ? picture->color.a : emitter && on ? emitter->configValues.startColor.a : 0;
-    const float step = (alpha - start) / static_cast<float>(steps);
-    if (const auto group = item->Get<ScriptController>()) group->SetAlpha(alpha, duration);
-
-    const auto show = [&](float value, bool inEmitter) {
-        if (picture && picture->sprite) {
-            picture->color.a = value;
-        } else if (emitter && inEmitter) {
-            emitter->configValues.startColor.a = emitter->configValues.endColor.a = value;
-        }
-    };
-    for (int done = 1; done <= steps && item; ++done) {
-        show(start + step * static_cast<float>(done), on);
-        co_await Seconds(kActionStepSeconds);
-    }
-    show(alpha, emitter && emitter->Enabled());
-}
-
 }  // namespace
 
-void Fade(Component& engine, const Ref<SceneObject>& actor, float alpha, float duration) {
-    if (duration < 0) duration = GPAction::kDefaultShowDuration;
+void Fade(GamePlayManager& engine, const Ref<SceneObject>& actor, float alpha, float duration) {
+    if (duration < 0) duration = GPAction::defaultShowDuration;
     for (const Ref<SceneObject>& target : WithTwins(actor)) {
         SetPresence(*target, alpha);
-        engine.StartTask(SetAlpha(target, alpha, duration));
+        engine.StartTask(GamePlayManager::SetAlpha(target, alpha, duration));
         if (const auto place = target->Get<PlaceKeysController>()) {
-            engine.StartTask(SetAlpha(place->keyAtThePlace, alpha, duration));
+            engine.StartTask(GamePlayManager::SetAlpha(place->keyAtThePlace, alpha, duration));
         }
     }
 }
@@ -129,15 +97,6 @@ void Stop(const SceneObject& actor) {
         animation->StopAllTasks();
     } else if (const auto group = actor.Get<ScriptController>()) {
         group->StopAnimation();
-    }
-}
-
-Task MoveBy(Ref<SceneObject> actor, float dx, float dy, float duration) {
-    const int steps = ActionSteps(duration);
-    const Vec2 step = Vec2{dx, -dy} / static_cast<float>(steps);
-    for (int done = 0; done < steps && actor; ++done) {
-        PictureOffset::Move(*actor, step);
-        co_await Seconds(kActionStepSeconds);
     }
 }
 

@@ -14,6 +14,11 @@ void PictureOffset::Move(SceneObject& object, Vec2 pixels) {
     (record ? record : object.Add<PictureOffset>())->offset += pixels;
 }
 
+Vec2 PictureOffset::Of(const SceneObject& object) {
+    const Ref<PictureOffset> record = object.Get<PictureOffset>();
+    return record ? record->offset : Vec2{0};
+}
+
 void PictureOffset::OnCreate() {
     zoom = LevelPictureZoom();
     if (GUIParameters::Instance) {

@@ -10,6 +10,8 @@ class PictureOffset : public Component {
 public:
     /// `pixels` are the picture's.
     static void Move(SceneObject& object, Vec2 pixels);
+    /// The sum of the moves so far.
+    static Vec2 Of(const SceneObject& object);
 
 private:
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #include "rules/puzzle_resiser.h"
 
+#include "core/gui_parameters.h"
 #include "platform/graphics/display.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/world/schema.h"
@@ -41,6 +42,12 @@ Task PuzzleResiser::FitOnceSliced() {
     width = Rect().Width();
     height = Rect().Height();
     ResetSize();
+    // The canvas keeps the picture fitted; only its scale on the screen changes.
+    GUIParameters::Instance->ScreenSizeChanged.Subscribe(*this, [this](const auto&) { MeasureZoom(); });
+}
+
+void PuzzleResiser::MeasureZoom() {
+    if (Rect().Height() > 0) kZoom = ScreenSize().y / Rect().Height();
 }
 
 void PuzzleResiser::ResetSize() {
@@ -55,9 +62,9 @@ void PuzzleResiser::ResetSize() {
         fitted.y = fitted.x * height / width;
     }
     if (fitted.y <= 0) return;
-    kZoom = ScreenSize().y / fitted.y;
     Rect().Anchors(Vec2{0.5f}, Vec2{0.5f});
     Rect().Size(fitted);
+    MeasureZoom();
     if (GameLogicPuzzle::Instance) ScaleBoard(*GameLogicPuzzle::Instance, fitted.y / height);
 }
 

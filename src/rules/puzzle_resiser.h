@@ -15,6 +15,7 @@ public:
 private:
     void OnStart() override;
     Task FitOnceSliced();
+    void MeasureZoom();
 
     /// The designed size.
     float width = 0;

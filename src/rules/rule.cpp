@@ -13,20 +13,20 @@ namespace gp {
 namespace {
 
 // clang-format off
-constexpr std::string_view kEventsTextCodes[] = {
+constexpr std::string_view eventsTextCodes[] = {
     "none", "didSceneLoad", "isSceneCompleted", "tapped", "foundWillOut", "foundDidOut", "didPlay", "willSwitchOn",
     "willSwitchOff", "didSwitchOn", "didSwitchOff", "didFindLastItem", "didPlugIntoSlot", "didUnplugFromSlot",
     "callRule", "didPutOnPlace", "didLastHashPutOnPlace", "didScriptFinished", "didSceneCompleted"};
 // clang-format on
-static_assert(std::size(kEventsTextCodes) == Rule::ET_didSceneCompleted + 1);
+static_assert(std::size(eventsTextCodes) == Rule::ET_didSceneCompleted + 1);
 
 Rule::EventType ReadEventType(std::string_view keyword) {
     if (keyword == "found") return Rule::ET_foundDidOut;
     // With a Cyrillic c, which looks the same in an editor.
     if (keyword == "didLastHashPutOnPla\u0441e") return Rule::ET_didLastHashPutOnPlace;
-    const auto* found = std::ranges::find(kEventsTextCodes, keyword);
-    if (found == std::end(kEventsTextCodes)) return Rule::ET_None;
-    return static_cast<Rule::EventType>(found - kEventsTextCodes);
+    const auto* found = std::ranges::find(eventsTextCodes, keyword);
+    if (found == std::end(eventsTextCodes)) return Rule::ET_None;
+    return static_cast<Rule::EventType>(found - eventsTextCodes);
 }
 
 bool ReadActions(const std::vector<const XmlElement*>& elements, std::vector<GPAction>& actions) {
@@ -76,7 +76,7 @@ std::optional<Rule> Rule::Read(const XmlElement& element) {
 
 std::string_view Rule::EventDescription(EventType value) {
     const auto index = static_cast<std::size_t>(value);
-    return index < std::size(kEventsTextCodes) ? kEventsTextCodes[index] : "<no event name>";
+    return index < std::size(eventsTextCodes) ? eventsTextCodes[index] : "<no event name>";
 }
 
 std::string Rule::Description() const {

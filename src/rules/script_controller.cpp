@@ -22,15 +22,6 @@ std::vector<Ref<T>> ComponentsOf(const Objects& members) {
     return components;
 }
 
-Task ChangeAlpha(Ref<Image> picture, float value, float duration) {
-    const int steps = std::max(ActionSteps(duration), 1);
-    const float start = picture->color.a;
-    for (int done = 1; done <= steps && picture; ++done) {
-        picture->color.a = Lerp(start, value, static_cast<float>(done) / static_cast<float>(steps));
-        co_await Seconds(kActionStepSeconds);
-    }
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(ScriptController);
@@ -55,6 +46,15 @@ void ScriptController::SetType(bool type) {
 
 void ScriptController::SetAlpha(float value, float duration) {
     for (const auto& picture : ComponentsOf<Image>(scriptObjects)) StartTask(ChangeAlpha(picture, value, duration));
+}
+
+Task ScriptController::ChangeAlpha(Ref<Image> picture, float value, float duration) {
+    const int steps = std::max(ActionSteps(duration), 1);
+    const float start = picture->color.a;
+    for (int done = 1; done <= steps && picture; ++done) {
+        picture->color.a = Lerp(start, value, static_cast<float>(done) / static_cast<float>(steps));
+        co_await Seconds(kActionStepSeconds);
+    }
 }
 
 void ScriptController::CheckForEndOfAllAnimations() {

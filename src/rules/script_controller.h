@@ -4,6 +4,8 @@
 
 namespace gp {
 
+class Image;
+
 /// A scripted group: lets a rule start, stop, fade and activate several objects by one name, and tells the rules
 /// once when all their animations have ended.
 class ScriptController : public Component {
@@ -20,6 +22,9 @@ public:
 
     Objects scriptObjects;
     bool isEnded = false;
+
+private:
+    static Task ChangeAlpha(Ref<Image> picture, float value, float duration);
 };
 
 }  // namespace gp

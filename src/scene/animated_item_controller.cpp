@@ -31,6 +31,7 @@ void AnimatedItemController::Describe(Schema<AnimatedItemController>& schema) {
         .Field("objectIndex", &Self::objectIndex)
         .Field("isLooped", &Self::isLooped)
         .Field("playOnStart", &Self::playOnStart)
+        .Field("triggerActive", &Self::triggerActive)
         .Field("isImage", &Self::isImage)
         .Field("isText", &Self::isText)
         .Field("isImageWithText", &Self::isImageWithText)
@@ -70,9 +71,9 @@ void AnimatedItemController::Initialize() {
     RememberLayout();
     if (const Ref<GUIParameters>& screen = GUIParameters::Instance) {
         screen->ScreenSizeChanged.Unsubscribe(*this);
-        screen->ScreenSizeChanged.Subscribe(*this, [this](const auto&) { FollowScreen(); });
+        screen->ScreenSizeChanged.Subscribe(*this, [this](const auto&) { AdjustZooming(); });
     }
-    AdjustZooming();
+    ZoomLayout();
     if (thisText && !textKey.empty()) thisText->text = HelpFunctions::GetText(textKey, textHighlightColor);
 }
 
@@ -86,28 +87,26 @@ void AnimatedItemController::RememberLayout() {
     if (thisText) first.captionMaxSize = thisText->maxSize;
 }
 
-void AnimatedItemController::AdjustZooming() {
+void AnimatedItemController::ZoomLayout() {
     if (StoryScreen()) {
         kZoom = 1;
         return;
     }
     isPanorama = static_cast<bool>(PanoramaScrollingManager::Instance);
     kZoom = LevelPictureZoom();
-    // A panorama sizes and places its objects itself.
-    if (isPanorama) {
-        unzoomedPosition = Vec2{0};
-    } else {
-        Rect().ExtraSize(first.size * kZoom);
-    }
+    // A panorama sizes its objects itself.
+    if (!isPanorama) Rect().ExtraSize(first.size * kZoom);
     if (text && !GameLogicPuzzle::Instance) {
         text->Rect().Offsets(first.captionOffsetMin * kZoom, first.captionOffsetMax * kZoom);
     }
     if (thisText) thisText->maxSize = TruncateToInt(kZoom * static_cast<float>(first.captionMaxSize));
 }
 
-void AnimatedItemController::FollowScreen() {
+void AnimatedItemController::AdjustZooming() {
+    // A jigsaw's canvas scales as a whole.
+    if (GameLogicPuzzle::Instance) return;
     const float before = kZoom;
-    AdjustZooming();
+    ZoomLayout();
     if (kZoom == before || before == 0) return;
     const float ratio = kZoom / before;
     const auto rescaled = [&](Vec2 position) { return unzoomedPosition + (position - unzoomedPosition) * ratio; };
@@ -115,6 +114,13 @@ void AnimatedItemController::FollowScreen() {
     toPosition = rescaled(toPosition);
     fromPosition = rescaled(fromPosition);
     movePerStep *= ratio;
+}
+
+void AnimatedItemController::ZoomPlacement() {
+    const Vec2 shift = std::exchange(unzoomedPosition, Vec2{0}) * (kZoom - 1);
+    Rect().AnchoredPosition(Rect().AnchoredPosition() + shift);
+    toPosition += shift;
+    fromPosition += shift;
 }
 
 void AnimatedItemController::PositionOffset(float value) {

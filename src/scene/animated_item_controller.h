@@ -38,6 +38,9 @@ public:
     /// Releases the waiting point, in advance if it has not been reached.
     void StopWaiting();
 
+    /// Makes the place that the scene gave the object grow with the picture, as its way does. For a panorama, whose
+    /// objects are placed in the picture's pixels. A second call changes nothing.
+    void ZoomPlacement();
     /// Whole background widths by which a panorama has carried the object round.
     float PositionOffset() const { return positionOffset; }
     void PositionOffset(float value);
@@ -95,8 +98,8 @@ private:
 
     void ReadKeypoints();
     void RememberLayout();
+    void ZoomLayout();
     void AdjustZooming();
-    void FollowScreen();
 
     Task PlayKeypoints();
     Task HoldAtWaitingPoint();

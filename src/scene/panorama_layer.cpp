@@ -4,6 +4,8 @@
 #include "core/level_controller.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/world/schema.h"
+#include "rules/picture_offset.h"
+#include "scene/animated_item_controller.h"
 
 namespace gp {
 namespace {
@@ -41,22 +43,30 @@ void PanoramaLayer::RecordObjects() {
 }
 
 void PanoramaLayer::AdjustZooming() {
+    picture = FindComponent<LevelController>("BackgroundArt");
     StartTask(AdjustZoomingCoroutine());
 }
 
 Task PanoramaLayer::AdjustZoomingCoroutine() {
     co_await Seconds(kRescaleDelay);
-    const Ref<LevelController> picture = FindComponent<LevelController>("BackgroundArt");
-    if (!picture || picture->cummulativeZoom == kZoom) co_return;
+    if (!IsRescaleDue()) co_return;
     kZoom = picture->cummulativeZoom;
     for (std::size_t index = 0; index < buttonsStartPosition.size(); ++index) {
         const Ref<SceneObject>& item = buttonsArray[index];
         if (!item) continue;
-        item->Rect().AnchoredPosition(buttonsStartPosition[index] * kZoom);
+        if (const auto animation = item->Get<AnimatedItemController>()) {
+            animation->ZoomPlacement();
+        } else {
+            item->Rect().AnchoredPosition((buttonsStartPosition[index] + PictureOffset::Of(*item)) * kZoom);
+        }
         item->Rect().Size(sizeStartValue[index] * kZoom);
         OnRescaled(*item);
     }
     CalculateOffset();
+}
+
+bool PanoramaLayer::IsRescaleDue() const {
+    return picture && picture->cummulativeZoom != kZoom;
 }
 
 void PanoramaLayer::CalculateOffset() {
@@ -75,6 +85,8 @@ void PanoramaLayer::LimitAndWrap(float spread) {
     position.y = std::max(std::min(position.y, offset), -offset);
     scrollPanel->Rect().AnchoredPosition(position);
 
+    // Animated objects have the new zoom already, and a jump by the old width would stay with them.
+    if (IsRescaleDue()) return;
     for (const Ref<SceneObject>& item : buttonsArray) {
         if (item) Wrap(*item, spread);
     }

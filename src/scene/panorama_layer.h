@@ -7,6 +7,7 @@
 namespace gp {
 
 class CanvasScaler;
+class LevelController;
 
 /// One endless strip of a panorama. Keeps its panel within the vertical limits, moves an object that has drifted far
 /// to one side over to the other, and rescales the objects with the level picture.
@@ -42,12 +43,14 @@ protected:
 
 private:
     Task AdjustZoomingCoroutine();
+    bool IsRescaleDue() const;
     void Wrap(SceneObject& item, float spread);
 
     /// Marks the middle of the screen.
     Ref<SceneObject> center;
     float currentScaleFactor = 0;
     Ref<CanvasScaler> scaler;
+    Ref<LevelController> picture;
     std::vector<Vec2> buttonsStartPosition;
     std::vector<Vec2> sizeStartValue;
 };

@@ -18,7 +18,7 @@ constexpr float kLeastSize = 0.1f;
 /// Keeps the direction away from the birth point finite for a particle that is still on it.
 constexpr float kLeastDistance = 0.01f;
 /// Enough to fill the largest pool. Without a limit, particles that are all dead at birth could hold up the frame.
-constexpr int kMostBirthsPerStep = 4 * Particle2D::kMaxNumParticles;
+constexpr int kMostBirthsPerStep = 4 * Particle2D::MAX_NUM_PARTICLES;
 
 constexpr int kCircleSteps = 1024;
 constexpr double kCircleStep = 2 * std::numbers::pi / kCircleSteps;
@@ -74,7 +74,7 @@ struct Motion {
                 dt * (gravity + away * particle.radialAcceleration + across * particle.tangentialAcceleration);
             particle.position += particle.velocity * dt;
         }
-        particle.color += particle.colorDelta * dt;
+        particle.color += particle.colorArgbDelta * dt;
         particle.scale += particle.scaleDelta * dt;
         particle.rotation += particle.rotationDelta * dt;
     }
@@ -91,35 +91,36 @@ Vec4 Channels(const Color& color) {
 }  // namespace
 
 void Particle2D::Init(const Ref<SceneObject>& host, bool play) {
-    transform = host;
-    frameTime = 0;
+    m_transform = host;
+    m_FrameTime = 0;
     emitter = Vec2{0};
     emissionRate = kDefaultEmissionRate;
     if (play) {
-        isPlayed = true;
+        m_IsPlayed = true;
         emissionTime = kEndless;
     }
 }
 
 void Particle2D::SetParticle2DConfigVO(const Particle2DConfig& configuration, bool prewarm) {
-    config = &configuration;
+    m_particleConfigVO = &configuration;
     emissionTime = DefaultEmissionTime();
-    Capacity(config->maxParticles);
-    if (config->lifespan > 0) emissionRate = static_cast<float>(Capacity()) / config->lifespan;
-    if (prewarm && config->isLooop) AdvanceTime(std::max(0.0f, Vary(config->lifespan, config->lifespanVariance)));
+    capacity(m_particleConfigVO->maxParticles);
+    if (m_particleConfigVO->lifespan > 0) emissionRate = static_cast<float>(capacity()) / m_particleConfigVO->lifespan;
+    if (prewarm && m_particleConfigVO->isLooop)
+        AdvanceTime(std::max(0.0f, Vary(m_particleConfigVO->lifespan, m_particleConfigVO->lifespanVariance)));
 }
 
-void Particle2D::Capacity(int value) {
-    particles.assign(std::clamp(value, 0, kMaxNumParticles), {});
+void Particle2D::capacity(int value) {
+    m_Particles.assign(std::clamp(value, 0, MAX_NUM_PARTICLES), CreateParticle());
     Clear();
 }
 
 float Particle2D::DefaultEmissionTime() const {
-    return config->isLooop ? kEndless : config->defaultDuration;
+    return m_particleConfigVO->isLooop ? kEndless : m_particleConfigVO->defaultDuration;
 }
 
 void Particle2D::Play(std::optional<float> duration) {
-    isPlayed = true;
+    m_IsPlayed = true;
     if (emissionRate != 0) emissionTime = duration.value_or(DefaultEmissionTime());
 }
 
@@ -131,50 +132,51 @@ void Particle2D::Stop(bool clear) {
 void Particle2D::AdvanceTime(float passedTime) {
     AgeParticles(passedTime);
     if (emissionTime > 0) Emit(passedTime);
-    isOver = numParticles == 0;
+    m_isOver = m_NumParticles == 0;
 }
 
 void Particle2D::AgeParticles(float passedTime) {
-    const Motion motion(*config, emitter);
-    PDParticle* const pool = particles.data();
-    for (std::size_t index = 0; index < numParticles;) {
+    const Motion motion(*m_particleConfigVO, emitter);
+    PDParticle* const pool = m_Particles.data();
+    for (std::size_t index = 0; index < m_NumParticles;) {
         if (pool[index].currentTime < pool[index].totalTime) {
             motion.AdvanceParticle(pool[index++], passedTime);
         } else {
-            pool[index] = pool[--numParticles];
+            pool[index] = pool[--m_NumParticles];
         }
     }
 }
 
 void Particle2D::Emit(float passedTime) {
-    const Motion motion(*config, emitter);
+    const Motion motion(*m_particleConfigVO, emitter);
     const float interval = 1 / emissionRate;
-    frameTime += passedTime;
-    for (int births = 0; frameTime > 0 && numParticles < particles.size() && births < kMostBirthsPerStep; ++births) {
-        PDParticle& particle = particles[numParticles];
+    m_FrameTime += passedTime;
+    for (int births = 0; m_FrameTime > 0 && m_NumParticles < m_Particles.size() && births < kMostBirthsPerStep;
+         ++births) {
+        PDParticle& particle = m_Particles[m_NumParticles];
         InitParticle(particle);
         if (particle.totalTime > 0) {
-            motion.AdvanceParticle(particle, frameTime);
-            ++numParticles;
+            motion.AdvanceParticle(particle, m_FrameTime);
+            ++m_NumParticles;
         }
-        frameTime -= interval;
+        m_FrameTime -= interval;
     }
     // Births that found no room are dropped, but the rhythm is kept.
-    if (frameTime > 0) {
-        const float rest = std::fmod(frameTime, interval);
-        frameTime = rest > 0 ? rest - interval : 0;
+    if (m_FrameTime > 0) {
+        const float rest = std::fmod(m_FrameTime, interval);
+        m_FrameTime = rest > 0 ? rest - interval : 0;
     }
     if (emissionTime != kEndless) emissionTime = std::max(0.0f, emissionTime - passedTime);
 }
 
 void Particle2D::InitParticle(PDParticle& particle) {
-    const Particle2DConfig& c = *config;
+    const Particle2DConfig& c = *m_particleConfigVO;
     const float life = Vary(c.lifespan, c.lifespanVariance);
     particle.currentTime = 0;
     particle.totalTime = std::max(life, 0.0f);
     if (life <= 0) return;
 
-    particle.start = StaysInWorld() ? emitter - transform->Rect().ToLocal(emitter) : emitter;
+    particle.start = StaysInWorld() ? emitter - m_transform->Rect().ToLocal(emitter) : emitter;
     particle.position.x = Vary(particle.start.x, c.emitterXVariance);
     particle.position.y = Vary(particle.start.y, c.emitterYVariance);
     const Vec2 heading = Direction(Vary(c.emitAngle, c.emitAngleVariance));
@@ -189,15 +191,15 @@ void Particle2D::InitParticle(PDParticle& particle) {
 }
 
 void Particle2D::InitLook(PDParticle& particle) {
-    const Particle2DConfig& c = *config;
+    const Particle2DConfig& c = *m_particleConfigVO;
     const float life = particle.totalTime;
     const float startSize = std::max(Vary(c.startSize, c.startSizeVariance), kLeastSize);
     const float endSize = std::max(Vary(c.endSize, c.endSizeVariance), kLeastSize);
-    particle.scale = c.texture ? startSize / TextureWidth() : 1;
-    particle.scaleDelta = c.texture ? (endSize - startSize) / life / TextureWidth() : 0;
+    particle.scale = c.texture ? startSize / textureWidth() : 1;
+    particle.scaleDelta = c.texture ? (endSize - startSize) / life / textureWidth() : 0;
 
     particle.color = Vary(c.startColor, c.startColorVariance);
-    particle.colorDelta = (Vary(c.endColor, c.endColorVariance) - particle.color) / life;
+    particle.colorArgbDelta = (Vary(c.endColor, c.endColorVariance) - particle.color) / life;
 
     particle.rotation = Vary(c.startRotation, c.startRotationVariance);
     const float endRotation = Vary(c.endRotation, c.endRotationVariance);
@@ -218,27 +220,30 @@ Vec4 Particle2D::Vary(const Color& base, const Color& variance) {
 }
 
 bool Particle2D::StaysInWorld() const {
-    return simulationSpace == World && transform && config->emitterType == Particle2DConfig::GRAVITY;
+    return simulationSpace == World && m_transform && m_particleConfigVO->emitterType == Particle2DConfig::GRAVITY;
 }
 
 Vec2 Particle2D::TextureSize() const {
-    if (config->sprite) return config->sprite.Size();
-    return config->texture ? Vec2{config->texture->Width(), config->texture->Height()} : Vec2{0};
+    if (m_particleConfigVO->sprite) return m_particleConfigVO->sprite.Size();
+    return m_particleConfigVO->texture
+               ? Vec2{m_particleConfigVO->texture->Width(), m_particleConfigVO->texture->Height()}
+               : Vec2{0};
 }
 
 /// From the top-left corner, anticlockwise. A sprite comes out mirrored.
 std::array<Vec2, 4> Particle2D::CornerUvs() const {
-    if (!config->sprite) return {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}};
-    const Texture& texture = config->texture ? *config->texture : *config->sprite.texture;
+    if (!m_particleConfigVO->sprite) return {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}};
+    const Texture& texture =
+        m_particleConfigVO->texture ? *m_particleConfigVO->texture : *m_particleConfigVO->sprite.texture;
     const Vec2 size{texture.Width(), texture.Height()};
-    const Vec2 low = config->sprite.region.min / size;
-    const Vec2 high = config->sprite.region.max / size;
+    const Vec2 low = m_particleConfigVO->sprite.region.min / size;
+    const Vec2 high = m_particleConfigVO->sprite.region.max / size;
     return {{high, {high.x, low.y}, low, {low.x, high.y}}};
 }
 
 void Particle2D::WriteQuads(std::span<Vertex> vertices, const Affine& toScreen, Color tint) const {
     Affine place = toScreen;
-    if (StaysInWorld()) place.origin = toScreen.Apply(transform->Rect().ToLocal(Vec2{0}));
+    if (StaysInWorld()) place.origin = toScreen.Apply(m_transform->Rect().ToLocal(Vec2{0}));
     // The two left corners, seen from the middle, of a quad at rest and of one turned by a quarter. Any other turn is
     // a mix of the two, and the right corners lie opposite.
     const Vec2 half = TextureSize() * 0.5f;
@@ -246,7 +251,8 @@ void Particle2D::WriteQuads(std::span<Vertex> vertices, const Affine& toScreen, 
     const Vec4 quarterTurned{place.ApplyToOffset({-half.y, -half.x}), place.ApplyToOffset({half.y, -half.x})};
     const std::array<Vec2, 4> uvs = CornerUvs();
     const Vec4 tintChannels = Channels(tint);
-    const ColorGradient* const lifeColors = config->enableLifeColor ? &config->lifeColors : nullptr;
+    const ColorGradient* const lifeColors =
+        m_particleConfigVO->enableLifeColor ? &m_particleConfigVO->lifeColors : nullptr;
 
     Vertex* quad = vertices.data();
     for (const ParticleVO& particle : LiveParticles()) {

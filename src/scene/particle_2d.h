@@ -22,7 +22,7 @@ public:
     /// Whether particles stay behind when the emitter moves, or move with it.
     enum SimulationSpace { World, Self };
 
-    static constexpr int kMaxNumParticles = 16383;
+    static constexpr int MAX_NUM_PARTICLES = 16383;
 
     /// What it takes to draw a particle.
     struct ParticleVO {
@@ -38,7 +38,7 @@ public:
     struct PDParticle : ParticleVO {
         float scaleDelta = 0;
         float rotationDelta = 0;
-        Vec4 colorDelta{0};
+        Vec4 colorArgbDelta{0};
         Vec2 start{0};
         Vec2 velocity{0};
         float radialAcceleration = 0;
@@ -55,28 +55,28 @@ public:
     void Init(const Ref<SceneObject>& host, bool play);
     /// Keeps a reference, so later changes reach the particles born after them. Comes before all that follows.
     void SetParticle2DConfigVO(const Particle2DConfig& configuration, bool prewarm);
-    int Capacity() const { return static_cast<int>(particles.size()); }
+    int capacity() const { return static_cast<int>(m_Particles.size()); }
     /// Empties the pool.
-    void Capacity(int value);
+    void capacity(int value);
 
     /// Without a duration it emits for as long as the configuration says.
     void Play(std::optional<float> duration = std::nullopt);
     /// The live particles play out, unless `clear` is set.
     void Stop(bool clear);
-    void Clear() { numParticles = 0; }
+    void Clear() { m_NumParticles = 0; }
     void AdvanceTime(float passedTime);
     /// Fills four vertices for each live particle.
     void WriteQuads(std::span<Vertex> vertices, const Affine& toScreen, Color tint) const;
 
     /// It has been started at some time.
-    bool IsPlaying() const { return isPlayed; }
+    bool isPlaying() const { return m_IsPlayed; }
     /// No particle lived after the last step.
-    bool IsOver() const { return isOver; }
-    bool IsEmitting() const { return emissionTime > 0 && emissionRate > 0; }
-    int NumParticles() const { return static_cast<int>(numParticles); }
-    std::span<const PDParticle> LiveParticles() const { return {particles.data(), numParticles}; }
-    float TextureWidth() const { return TextureSize().x; }
-    float TextureHeight() const { return TextureSize().y; }
+    bool isOver() const { return m_isOver; }
+    bool isEmitting() const { return emissionTime > 0 && emissionRate > 0; }
+    int numParticles() const { return static_cast<int>(m_NumParticles); }
+    std::span<const PDParticle> LiveParticles() const { return {m_Particles.data(), m_NumParticles}; }
+    float textureWidth() const { return TextureSize().x; }
+    float textureHeight() const { return TextureSize().y; }
 
     SimulationSpace simulationSpace = World;
     /// The birth point, from the host's pivot.
@@ -85,6 +85,7 @@ public:
 private:
     void AgeParticles(float passedTime);
     void Emit(float passedTime);
+    static PDParticle CreateParticle() { return {}; }
     void InitParticle(PDParticle& particle);
     void InitLook(PDParticle& particle);
     float Vary(float base, float variance);
@@ -95,17 +96,17 @@ private:
     std::array<Vec2, 4> CornerUvs() const;
 
     Random& random;
-    const Particle2DConfig* config = nullptr;
-    Ref<SceneObject> transform;
+    const Particle2DConfig* m_particleConfigVO = nullptr;
+    Ref<SceneObject> m_transform;
     /// The live ones come first.
-    std::vector<PDParticle> particles;
-    std::size_t numParticles = 0;
+    std::vector<PDParticle> m_Particles;
+    std::size_t m_NumParticles = 0;
     /// Emission time that has passed and not yet been turned into births.
-    float frameTime = 0;
+    float m_FrameTime = 0;
     float emissionRate = 10;
     float emissionTime = 0;
-    bool isOver = true;
-    bool isPlayed = false;
+    bool m_isOver = true;
+    bool m_IsPlayed = false;
 };
 
 }  // namespace gp

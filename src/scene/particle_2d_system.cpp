@@ -8,17 +8,17 @@ namespace gp {
 REGISTER_COMPONENT(Particle2DSystem);
 
 void Particle2DSystem::Describe(Schema<Particle2DSystem>& schema) {
-    schema.Base<ParticleHost>().Field("sortingOrder", &Particle2DSystem::sortingOrder);
+    schema.Base<ParticleHost>().Field("sortingOrder", &Particle2DSystem::m_SortingOrder);
 }
 
-void Particle2DSystem::SortingOrder(int value) {
-    sortingOrder = value;
+void Particle2DSystem::sortingOrder(int value) {
+    m_SortingOrder = value;
     const Ref<Canvas> layer = Get<Canvas>();
     (layer ? layer : Object().Add<Canvas>())->Order(value);
 }
 
 void Particle2DSystem::LateUpdate() {
-    shown = Emitter() && !Emitter()->IsOver();
+    shown = Emitter() && !Emitter()->isOver();
     ParticleHost::LateUpdate();
 }
 

@@ -11,16 +11,16 @@ public:
     static void Describe(Schema<Particle2DSystem>& schema);
 
     /// Compares with the orders of canvases.
-    int SortingOrder() const { return sortingOrder; }
-    void SortingOrder(int value);
+    int sortingOrder() const { return m_SortingOrder; }
+    void sortingOrder(int value);
 
     void Draw(Painter& painter) override;
 
 private:
-    void OnCreate() override { SortingOrder(sortingOrder); }
+    void OnCreate() override { sortingOrder(m_SortingOrder); }
     void LateUpdate() override;
 
-    int sortingOrder = 0;
+    int m_SortingOrder = 0;
     /// Something lived after the step before the last.
     bool shown = true;
 };

@@ -52,8 +52,9 @@ REGISTER_COMPONENT(ParticleHost);
 
 void ParticleHost::Describe(Schema<ParticleHost>& schema) {
     schema.Base<Graphic>()
-        .Enum("blend", [](ParticleHost& host) -> auto& { return host.material.blend; }, {"alpha", "additive"})
-        .Field("mainTexture", [](ParticleHost& host) -> auto& { return host.material.mainTexture; })
+        .Enum("blend", [](ParticleHost & host) -> auto& { return host.material.blend; }, {"alpha", "additive"})
+        .Field(
+            "mainTexture", [](ParticleHost & host) -> auto& { return host.material.mainTexture; })
         .Field("speedScale", &ParticleHost::speedScale)
         .Field("playOnAwake", &ParticleHost::playOnAwake)
         .Field("delayPlay", &ParticleHost::delayPlay)
@@ -78,21 +79,21 @@ const std::shared_ptr<Texture>& ParticleHost::Picture() const {
 }
 
 void ParticleHost::PrepareCore() {
-    core.reset();
+    m_Particle2D.reset();
     if (!Picture()) return;
     configValues.texture = Picture();
-    core.emplace(GetRandom());
-    core->simulationSpace = simulationSpace;
-    core->Init(Object(), playOnAwake && delayPlay <= 0);
-    core->SetParticle2DConfigVO(configValues, prewarm);
+    m_Particle2D.emplace(GetRandom());
+    m_Particle2D->simulationSpace = simulationSpace;
+    m_Particle2D->Init(Object(), playOnAwake && delayPlay <= 0);
+    m_Particle2D->SetParticle2DConfigVO(configValues, prewarm);
 }
 
 void ParticleHost::Play() {
-    if (core) core->Play();
+    if (m_Particle2D) m_Particle2D->Play();
 }
 
 void ParticleHost::Stop(bool clear) {
-    if (core) core->Stop(clear);
+    if (m_Particle2D) m_Particle2D->Stop(clear);
 }
 
 void ParticleHost::ResetParticle() {
@@ -100,17 +101,19 @@ void ParticleHost::ResetParticle() {
 }
 
 void ParticleHost::LateUpdate() {
-    if (!core || !core->IsPlaying()) return;
+    if (!m_Particle2D || !m_Particle2D->isPlaying()) return;
     configValues.texture = Picture();
-    core->simulationSpace = simulationSpace;
-    core->AdvanceTime(DeltaTime() * speedScale);
-    if (autoRemove && !configValues.isLooop && core->IsOver()) Object().Destroy();
+    m_Particle2D->simulationSpace = simulationSpace;
+    m_Particle2D->AdvanceTime(DeltaTime() * speedScale);
+    if (autoRemove && !configValues.isLooop && m_Particle2D->isOver()) Object().Destroy();
 }
 
 void ParticleHost::Draw(Painter& painter) {
-    if (!core || !core->IsPlaying() || core->NumParticles() == 0 || !Picture() || painter.flat) return;
-    const auto quads = painter.list.AddQuads(core->NumParticles(), Picture().get(), material.blend, painter.clip);
-    core->WriteQuads(quads, Rect().ToWorld(), color * tint * kWhite.WithAlpha(painter.alpha));
+    if (!m_Particle2D || !m_Particle2D->isPlaying() || m_Particle2D->numParticles() == 0 || !Picture() || painter.flat)
+        return;
+    const auto quads =
+        painter.list.AddQuads(m_Particle2D->numParticles(), Picture().get(), material.blend, painter.clip);
+    m_Particle2D->WriteQuads(quads, Rect().ToWorld(), color * tint * kWhite.WithAlpha(painter.alpha));
 }
 
 }  // namespace gp

@@ -25,7 +25,7 @@ public:
     /// Starts over with a new core.
     void ResetParticle();
     /// Null before the start step, and without a picture.
-    Particle2D* Emitter() { return core ? &*core : nullptr; }
+    Particle2D* Emitter() { return m_Particle2D ? &*m_Particle2D : nullptr; }
 
     void Draw(Painter& painter) override;
 
@@ -48,7 +48,7 @@ private:
     const std::shared_ptr<Texture>& Picture() const;
     void PrepareCore();
 
-    std::optional<Particle2D> core;
+    std::optional<Particle2D> m_Particle2D;
 };
 
 }  // namespace gp

@@ -29,11 +29,11 @@ void Particles(benchmark::State& state) {
     for ([[maybe_unused]] auto frame : state) {
         emitter.AdvanceTime(1.0f / 45);
         list.Clear();
-        const auto quads = list.AddQuads(emitter.NumParticles(), config.texture.get(), Blend::Additive, {});
+        const auto quads = list.AddQuads(emitter.numParticles(), config.texture.get(), Blend::Additive, {});
         emitter.WriteQuads(quads, {}, kWhite);
         benchmark::DoNotOptimize(quads.data());
         benchmark::ClobberMemory();
-        particles += emitter.NumParticles();
+        particles += emitter.numParticles();
     }
     state.counters["live"] = {particles, benchmark::Counter::kAvgIterations};
     state.counters["per_particle"] = {particles, benchmark::Counter::kIsRate | benchmark::Counter::kInvert};

@@ -4,6 +4,7 @@
 #include "core/gui_parameters.h"
 #include "core/language_controller.h"
 #include "core/level_controller.h"
+#include "platform/ui/slider.h"
 #include "support/files.h"
 
 namespace gp {
@@ -70,7 +71,8 @@ TEST_F(ScreenTest, TheDiagonalDecidesTheDeviceClass) {
         float dpi;
         float maxZoom;
         int textSize;
-    } cases[] = {{{1080, 1920}, 420, 3, 30}, {{440, 330}, 100, 2, 20}, {{2048, 1536}, 264, 2, 20}, {{800, 600}, 100, 2, 15}};
+    } cases[] = {
+        {{1080, 1920}, 420, 3, 30}, {{440, 330}, 100, 2, 20}, {{2048, 1536}, 264, 2, 20}, {{800, 600}, 100, 2, 15}};
     for (const auto& device : cases) {
         options.screen = device.screen;
         options.dpi = device.dpi;
@@ -138,6 +140,23 @@ TEST_F(AudioTest, TheSoundSliderSavesAndPlaysOneSampleWhenItRests) {
     Wait(1);
     EXPECT_THAT(Drain().sounds, ElementsAre("found"));
     EXPECT_FLOAT_EQ(Prefs().GetFloat("SoundVolume"), 0.25f);
+
+    // The sound button changes the volume while the panel is closed.
+    const Ref<SceneObject> panel = FindObject("Options");
+    panel->SetActive(false);
+    App().SoundVolume(0);
+    panel->SetActive(true);
+    EXPECT_EQ(FindComponent<Slider>("Sound")->Value(), 0);
+}
+
+TEST_F(AudioTest, TheStartMusicIsTheSavedOneIfItLoads) {
+    for (const auto& [saved, playing] : {std::pair{"Sounds/shore", "shore"}, std::pair{"Sounds/gone", "menu"}}) {
+        Quit();
+        options.prefs = {{"BackgroundSourceClip", saved}};
+        Start();
+        Wait(2);
+        EXPECT_GT(VolumeOf(playing), 0.4f) << saved;
+    }
 }
 
 TEST(ClockText, NeverShowsSixtySeconds) {

@@ -15,13 +15,14 @@
 #include "scene/repository_catcher.h"
 #include "support/find_player.h"
 #include "support/room_test.h"
+#include "support/run_actions.h"
 
 namespace gp {
 namespace {
 
 using ItemType = GameSettings::ItemType;
 
-/// A find level that wants the crab. Actions run as the answer to a tap on "box".
+/// A find level that wants the crab. Actions run with "box" as the event's actor.
 class RuleActions : public RoomTest {
 protected:
     void SetUp() override {
@@ -48,14 +49,8 @@ protected:
         Wait(1);
     }
 
-    static void Run(const std::string& actions) {
-        const XmlDocument file = ParseXml("<rule event='tapped'>" + actions + "</rule>");
-        std::vector<Rule>& rules = GamePlayManager::Instance->rules;
-        rules = {Rule::Read(file.children.at(0)).value()};
-        RaiseRuleEvent(Rule::ET_tapped, "box");
-    }
     void RunAndWait(const std::string& actions, float seconds = 0.5f) {
-        Run(actions);
+        RunActions(actions);
         Wait(seconds);
     }
 
@@ -97,7 +92,8 @@ TEST_F(RuleActions, EachActionHasItsEffect) {
         {"<action type='clearflag'/>", [] { return !Flag("box"); }},
         {"<action type='setpersistentflag' actor='kept'/>", [] { return Prefs().GetString("kept") == "yes"; }},
         {"<action type='runrule' actor='helper'/>", [] { return Flag("helped"); }},
-        {"<action type='playsoundfile' file='door.ogg'/>", [&] { return std::ranges::count(Drain().sounds, "door") == 1; }},
+        {"<action type='playsoundfile' file='door.ogg'/>",
+         [&] { return std::ranges::count(Drain().sounds, "door") == 1; }},
         {"<action type='playbacksound' file='old/shore.mp3'/><action type='playbacksound' file='missing'/>",
          [] {
              return Audio().BackgroundSource->ClipName() == "shore" &&
@@ -121,7 +117,7 @@ TEST_F(RuleActions, EachActionHasItsEffect) {
 }
 
 TEST_F(RuleActions, AFadeTakesFifteenStepsByDefault) {
-    Run("<action type='hide'/>");
+    RunActions("<action type='hide'/>");
     RunFrames(5);
     EXPECT_NEAR(AlphaOf("box"), 10 / 15.0f, 1e-5f);
     RunFrames(11);
@@ -154,6 +150,12 @@ TEST_F(RuleActions, AFadeReachesBothHalvesOfADifference) {
     EXPECT_EQ(mode->selectedItemsRight.at(0)->Get<Image>()->color.a, 0.25f);
 }
 
+TEST_F(RuleActions, APlaceTakesItsKeyAlongWhenItFades) {
+    The<PlaceKeysController>("lock").keyAtThePlace = FindObject("box");
+    RunAndWait("<action type='opacity' actor='lock' alpha='0.25'/>");
+    EXPECT_EQ(AlphaOf("box"), 0.25f);
+}
+
 TEST_F(RuleActions, AGroupStartsStopsFadesAndReportsItsEndOnce) {
     RunAndWait("<action type='start' actor='group'/><action type='stop' actor='group' delay='0.5'/>", 2);
     EXPECT_NEAR(PlaceOf("walker").x, 80 * kZoom, 5);
@@ -165,7 +167,7 @@ TEST_F(RuleActions, AGroupStartsStopsFadesAndReportsItsEndOnce) {
     RunAndWait("<action type='clearflag' actor='group'/><action type='start' actor='walker'/>", 2);
     EXPECT_FALSE(Flag("group"));
 
-    Run("<action type='hide' actor='group'/>");
+    RunActions("<action type='hide' actor='group'/>");
     RunFrames(5);
     EXPECT_NEAR(AlphaOf("walker"), 10 / 15.0f, 1e-5f);
 }
@@ -210,7 +212,7 @@ TEST_F(RuleActions, AMoveKeepsItsPlaceInThePictureWhenTheScreenChanges) {
 
 TEST_F(RuleActions, DelayedActionsLeaveTheNextSceneAlone) {
     for (const char* next : {"Room", "Hall"}) {
-        Run(R"(<action type="hide" delay="2"/><action type="completed" delay="2"/><action type="zoomtoobject"/>
+        RunActions(R"(<action type="hide" delay="2"/><action type="completed" delay="2"/><action type="zoomtoobject"/>
                <action type="setextrahint" actor="alert_ok" delay="2"/><action type="moveby" x="9" duration="3"/>
                <action type="setflag" actor="late" delay="2"/><action type="clearflag" actor="late"/>)");
         Enter(next);

@@ -69,9 +69,9 @@ TEST_F(ParticleCore, CirclesOnAShrinkingRadiusAndStopsAtTheEndOfItsLife) {
     EXPECT_THAT(First().position, IsNear(-std::cos(-7.0f) * 60, -std::sin(-7.0f) * 60));
     core.AdvanceTime(5);
     EXPECT_THAT(First().position, IsNear(-std::cos(-14.0f) * 20, -std::sin(-14.0f) * 20));
-    EXPECT_FALSE(core.IsOver());
+    EXPECT_FALSE(core.isOver());
     core.AdvanceTime(0.1f);
-    EXPECT_TRUE(core.IsOver());
+    EXPECT_TRUE(core.isOver());
 }
 
 TEST_F(ParticleCore, AQuadTurnsShrinksAndChangesColour) {
@@ -99,17 +99,17 @@ TEST_F(ParticleCore, EmitsAtASteadyRateUpToItsCapacity) {
     config.maxParticles = 500;
     Start();
     for (int frame = 0; frame < 45; ++frame) core.AdvanceTime(1.0f / 45);
-    EXPECT_NEAR(core.NumParticles(), 250, 1);
+    EXPECT_NEAR(core.numParticles(), 250, 1);
     core.Stop(false);
     core.AdvanceTime(0.1f);
-    EXPECT_NEAR(core.NumParticles(), 250, 1);
+    EXPECT_NEAR(core.numParticles(), 250, 1);
     core.Stop(true);
-    EXPECT_EQ(core.NumParticles(), 0);
+    EXPECT_EQ(core.numParticles(), 0);
 
     config.maxParticles = 20000;
     Start(true);
-    EXPECT_EQ(core.Capacity(), 16383);
-    EXPECT_NEAR(core.NumParticles(), 16383, 5);
+    EXPECT_EQ(core.capacity(), 16383);
+    EXPECT_NEAR(core.numParticles(), 16383, 5);
 }
 
 TEST_F(ParticleCore, AbsurdSettingsNeverHoldUpAStep) {
@@ -119,7 +119,7 @@ TEST_F(ParticleCore, AbsurdSettingsNeverHoldUpAStep) {
         config.lifespan = lifespan;
         Start();
         core.AdvanceTime(1e30f);
-        EXPECT_EQ(core.NumParticles(), live) << lifespan;
+        EXPECT_EQ(core.numParticles(), live) << lifespan;
     }
 }
 
@@ -131,7 +131,8 @@ protected:
         options.files["white.png"] = PngBytes(PlainBitmap(8, 8, {}));
         StartScene("<scene><object><Canvas/><object name='emitter' size='9 9'><" + host +
                    " mainTexture='white' speed='0' speedVariance='0' startColor='#0f0' endColor='#0f0' " + fields +
-                   "/></object><object active='" + cover + "'><Image solid='true' color='#f00'/></object></object></scene>");
+                   "/></object><object active='" + cover +
+                   "'><Image solid='true' color='#f00'/></object></object></scene>");
     }
     bool GreenAt(int x) { return PixelAt(Capture(), x, 360) == Color32{0, 255, 0, 255}; }
 };
@@ -153,7 +154,7 @@ TEST_F(ParticleHosts, ASystemDrawsAtItsOwnOrder) {
     Show("Particle2DSystem", "sortingOrder='1'", "true");
     Wait(0.3f);
     EXPECT_TRUE(GreenAt(640));
-    The<Particle2DSystem>("emitter").SortingOrder(-1);
+    The<Particle2DSystem>("emitter").sortingOrder(-1);
     EXPECT_FALSE(GreenAt(640));
 }
 
