@@ -73,6 +73,7 @@ void AppController::OnCreate() {
     if (Instance) return Object().Destroy();
     Instance = this;
     isDebugBuild = GetRuntime().IsDebugBuild();
+    reviewManager = GetServices().review.get();
 
     ReadGameMap();
     hasRoute = LoadRoute();

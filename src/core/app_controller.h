@@ -17,6 +17,7 @@
 
 namespace gp {
 
+class AppReview;
 class AudioManager;
 class GUIParameters;
 class SceneLoad;
@@ -175,6 +176,8 @@ public:
     std::vector<std::pair<std::string, LevelParameters>> LevelsData;
     std::vector<Route> route;
     bool hasRoute = false;
+    /// What CheckOnRoute() last found while the route was live.
+    bool checkOnRoute = false;
     bool openAllLevels = false;
     /// The testers' switches.
     bool isTestDialogMode = false;
@@ -244,6 +247,7 @@ private:
     Ref<gp::TAGsManager> tagsManager;
     Ref<gp::AudioManager> audioManager;
     Ref<gp::GUIParameters> guiParameters;
+    AppReview* reviewManager = nullptr;
     /// Into `xmlGamemap`.
     std::vector<const XmlElement*> locations;
     int deletePlayerPrefsCount = 0;

@@ -30,7 +30,8 @@ Ref<SceneObject> AppController::CreateDialog(const Template& prefab, std::string
 }
 
 void AppController::DisplayDialog(const std::string& title, const std::string& info) {
-    if (const auto dialog = CreateDialog(dialogPrefab, "Dialog")) dialog->Get<DialogPanelManager>()->SetDialog(title, info);
+    if (const auto dialog = CreateDialog(dialogPrefab, "Dialog"))
+        dialog->Get<DialogPanelManager>()->SetDialog(title, info);
 }
 
 Ref<SceneObject> AppController::CreatePopupBubble(const Ref<SceneObject>& targetObject, const std::string& popupText,
@@ -70,13 +71,13 @@ void AppController::OpenRateDialog() {
 
 Task AppController::ShowInAppReview() {
     VrekUtils::VrekDebugOut("VREK AppController : Show App Review");
-    const auto request = GetServices().review->RequestFlow();
+    const auto request = reviewManager->RequestFlow();
     while (!request->done) co_await NextFrame();
     if (!request->error.empty()) {
         VrekUtils::VrekDebugError("Error getting review flow: " + request->error);
         co_return;
     }
-    const auto launch = GetServices().review->LaunchFlow(request->ticket);
+    const auto launch = reviewManager->LaunchFlow(request->ticket);
     while (!launch->done) co_await NextFrame();
     if (!launch->error.empty()) VrekUtils::VrekDebugError("Error launching review flow: " + launch->error);
 }

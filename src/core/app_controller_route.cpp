@@ -148,7 +148,9 @@ bool AppController::IsLocationOpened(std::string_view location) {
 
 bool AppController::CheckOnRoute() {
     const Route* point = CurrentRoutePoint();
-    return point && point->location == ActiveScene().name;
+    if (!point) return false;
+    checkOnRoute = point->location == ActiveScene().name;
+    return checkOnRoute;
 }
 
 std::string AppController::GetLocationOnRoute() {

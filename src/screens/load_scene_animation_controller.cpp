@@ -137,8 +137,10 @@ void LoadSceneAnimationController::LeaveStartScreen() {
 
 void LoadSceneAnimationController::LeaveLoadScreen() {
     AppController& app = App();
-    if (app.hasRoute ? app.IsRouteLive() : app.levelToLoad != app.LoadScreenScene()) {
-        StartTask(LoadSceneAssync(app.levelToLoad));
+    const bool ownScene = app.levelToLoad == app.LoadScreenScene();
+    if (app.hasRoute ? app.IsRouteLive() : !ownScene) {
+        // With the story still running, this screen would otherwise load itself for ever.
+        StartTask(LoadSceneAssync(ownScene ? kMainMenuScene : app.levelToLoad));
         return;
     }
     Audio().ChangeMusic(app.GetMenuBackgroundMusic(), kMenuMusicFade);

@@ -57,9 +57,8 @@ TEST_F(StoryPlayerTest, ThePressThatDismissesAStoryNeverReachesTheLevel) {
         Enter("Harbour");
         const GameLogicFind& mode = *GameLogicFind::Present();
         Wait(2.2f);
-        const Ref<SceneObject> wanted = *std::ranges::min_element(mode.activeItems, {}, [](const auto& item) {
-            return glm::distance(item->Rect().Position(), kMiddle);
-        });
+        const Ref<SceneObject> wanted = *std::ranges::min_element(
+            mode.activeItems, {}, [](const auto& item) { return glm::distance(item->Rect().Position(), kMiddle); });
         const Vec2 point = onObject ? wanted->Rect().WorldBox().Center() : Vec2{640, 700};
         Down(point);
         Wait(0.5f);
@@ -149,6 +148,12 @@ TEST_F(StoryPlayerTest, ThePromotionHoldsTheStoryBackOnEverySecondStart) {
     }
     Player().StartAllAnimations();
     EXPECT_TRUE(WaitForScene("MainMenu", 1));
+}
+
+TEST_F(StoryPlayerTest, TheLoadScreenNeverLoadsItself) {
+    Enter("LoadScreen");
+    EXPECT_TRUE(WaitForScene("MainMenu"));
+    EXPECT_FALSE(Prefs().HasKey("isLastDialogShown"));
 }
 
 }  // namespace
