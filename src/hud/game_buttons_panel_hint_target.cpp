@@ -73,16 +73,11 @@ void LogGlide(std::string_view role, const SceneObject& piece, Vec2 place) {
 
 void GameButtonsPanel::ChooseHint() {
     switch (hintsType) {
-        case HintsType::find:
-            return HintFind();
-        case HintsType::findpair:
-            return HintPair();
-        case HintsType::difference:
-            return HintDifference();
-        case HintsType::puzzle:
-            return HintPuzzle();
-        case HintsType::other:
-            return VrekUtils::VrekDebugOut("KESTRUNE GameButtonsPanel : Hint for Transiton scene");
+        case HintsType::find: return HintFind();
+        case HintsType::findpair: return HintPair();
+        case HintsType::difference: return HintDifference();
+        case HintsType::puzzle: return HintPuzzle();
+        case HintsType::other: return VrekUtils::VrekDebugOut("KESTRUNE GameButtonsPanel : Hint for Transiton scene");
     }
 }
 
@@ -189,6 +184,7 @@ Task GameButtonsPanel::PuzzleRotateHits(Ref<SceneObject> piece) {
     }
     pick->pushButton = false;
     piece->Rect().Angle(0);
+    piece->Rect().Scale(1);
     GameLogicPuzzle::Instance->MarkPiece(*piece, true);
     GameLogicPuzzle::Instance->CheckPuzzleRotation();
 }

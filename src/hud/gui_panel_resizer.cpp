@@ -43,8 +43,7 @@ float HudHeight() {
 REGISTER_COMPONENT(GUIPanelResizer);
 
 void GUIPanelResizer::Describe(Schema<GUIPanelResizer>& schema) {
-    schema
-        .Field("MenuImage", &GUIPanelResizer::MenuImage)
+    schema.Field("MenuImage", &GUIPanelResizer::MenuImage)
         .Field("MenuButton", &GUIPanelResizer::MenuButton)
         .Field("BottomPanel", &GUIPanelResizer::BottomPanel)
         .Field("TaskPanel", &GUIPanelResizer::TaskPanel)
@@ -65,6 +64,24 @@ void GUIPanelResizer::Describe(Schema<GUIPanelResizer>& schema) {
         .Field("panelVerticalOffset", &GUIPanelResizer::panelVerticalOffset)
         .Field("panelHorizontalOffset", &GUIPanelResizer::panelHorizontalOffset)
         .Field("levelPanelSize", &GUIPanelResizer::levelPanelSize)
+        .Field("menuSizeMultiplier", &GUIPanelResizer::menuSizeMultiplier)
+        .Field("menuAnchoredPosition", &GUIPanelResizer::menuAnchoredPosition)
+        .Field("menuAnchor", &GUIPanelResizer::menuAnchor)
+        .Field("menuPivot", &GUIPanelResizer::menuPivot)
+        .Field("hintSizeMultiplier", &GUIPanelResizer::hintSizeMultiplier)
+        .Field("hintAnchoredPosition", &GUIPanelResizer::hintAnchoredPosition)
+        .Field("hintAnchor", &GUIPanelResizer::hintAnchor)
+        .Field("hintPivot", &GUIPanelResizer::hintPivot)
+        .Field("scopeSizeMultiplier", &GUIPanelResizer::scopeSizeMultiplier)
+        .Field("scopePositionModifier", &GUIPanelResizer::scopePositionModifier)
+        .Field("scopeAnchoredPosition", &GUIPanelResizer::scopeAnchoredPosition)
+        .Field("scopeAnchor", &GUIPanelResizer::scopeAnchor)
+        .Field("scopePivot", &GUIPanelResizer::scopePivot)
+        .Field("counterSizeMultiplier", &GUIPanelResizer::counterSizeMultiplier)
+        .Field("counterPositionModifier", &GUIPanelResizer::counterPositionModifier)
+        .Field("counterAnchoredPosition", &GUIPanelResizer::counterAnchoredPosition)
+        .Field("counterAnchor", &GUIPanelResizer::counterAnchor)
+        .Field("counterPivot", &GUIPanelResizer::counterPivot)
         .Field("repositorySizeMultiplier", &GUIPanelResizer::repositorySizeMultiplier)
         .Field("repositoryCellSizeMultiplier", &GUIPanelResizer::repositoryCellSizeMultiplier)
         .Field("repositorySpacingSizeMultiplier", &GUIPanelResizer::repositorySpacingSizeMultiplier)
@@ -78,25 +95,7 @@ void GUIPanelResizer::Describe(Schema<GUIPanelResizer>& schema) {
         .Field("taskPanelScopeMultiplier", &GUIPanelResizer::taskPanelScopeMultiplier)
         .Field("taskPanelScopeLeft", &GUIPanelResizer::taskPanelScopeLeft)
         .Field("taskPanelCounterMultiplier", &GUIPanelResizer::taskPanelCounterMultiplier)
-        .Field("taskPanelVerticalOffset", &GUIPanelResizer::taskPanelVerticalOffset)
-    ;
-    DescribeButton(schema, "menu", &GUIPanelResizer::menu);
-    DescribeButton(schema, "hint", &GUIPanelResizer::hint);
-    DescribeButton(schema, "scope", &GUIPanelResizer::scope);
-    DescribeButton(schema, "counter", &GUIPanelResizer::counter);
-}
-
-void GUIPanelResizer::DescribeButton(Schema<GUIPanelResizer>& schema, const std::string& prefix,
-                                     ButtonPlace GUIPanelResizer::*button) {
-    const auto field = [&](const char* suffix, auto member) {
-        schema.Field((prefix + suffix).c_str(),
-                     [button, member](GUIPanelResizer& self) -> auto& { return self.*button.*member; });
-    };
-    field("Anchor", &ButtonPlace::anchor);
-    field("Pivot", &ButtonPlace::pivot);
-    field("AnchoredPosition", &ButtonPlace::anchoredPosition);
-    field("PositionModifier", &ButtonPlace::positionModifier);
-    field("SizeMultiplier", &ButtonPlace::sizeMultiplier);
+        .Field("taskPanelVerticalOffset", &GUIPanelResizer::taskPanelVerticalOffset);
 }
 
 Ref<GUIPanelResizer> GUIPanelResizer::Present() {
@@ -125,7 +124,8 @@ float GUIPanelResizer::BarShare() const {
     const float inches = GUIParameters::Instance->screenHeightInInchs;
     if (inches <= minHeightInInch) return minHeightInPercent;
     if (inches >= maxHeightInInch) return maxHeightInPercent;
-    return Lerp(minHeightInPercent, maxHeightInPercent, (inches - minHeightInInch) / (maxHeightInInch - minHeightInInch));
+    return Lerp(minHeightInPercent, maxHeightInPercent,
+                (inches - minHeightInInch) / (maxHeightInInch - minHeightInInch));
 }
 
 void GUIPanelResizer::ResizeGUI() {
@@ -143,21 +143,27 @@ void GUIPanelResizer::ResizeGUI() {
 }
 
 float GUIPanelResizer::PlaceButton(SceneObject& button, const ButtonPlace& place) const {
-    const Vec2 size = PictureSize(button) * sizeMultiplier * place.sizeMultiplier;
+    const Vec2 size = PictureSize(button) * sizeMultiplier * place.sizeFactor;
     Rectangle& rect = button.Rect();
     rect.Anchors(place.anchor, place.anchor);
     rect.Pivot(place.pivot);
-    rect.AnchoredPosition(place.anchoredPosition * place.positionModifier * sizeMultiplier);
+    rect.AnchoredPosition(place.position * sizeMultiplier);
     rect.Size(size);
     return size.x;
 }
 
 void GUIPanelResizer::PlaceButtons() {
-    menuButtonSize = PlaceButton(*MenuImage, menu);
-    hintButtonSize = PlaceButton(*HintButton, hint);
-    if (IsActive(ScopeButton)) scopeButtonSize = PlaceButton(*ScopeButton, scope);
+    menuButtonSize = PlaceButton(*MenuImage, {menuSizeMultiplier, menuAnchoredPosition, menuAnchor, menuPivot});
+    hintButtonSize = PlaceButton(*HintButton, {hintSizeMultiplier, hintAnchoredPosition, hintAnchor, hintPivot});
+    if (IsActive(ScopeButton)) {
+        const Vec2 position = scopeAnchoredPosition * scopePositionModifier;
+        scopeButtonSize = PlaceButton(*ScopeButton, {scopeSizeMultiplier, position, scopeAnchor, scopePivot});
+    }
     if (GameLogicFindPair::Instance) SetActive(ItemCountPanel, false);
-    if (IsActive(ItemCountPanel)) counterSize = PlaceButton(*ItemCountPanel, counter);
+    if (IsActive(ItemCountPanel)) {
+        const Vec2 position = counterAnchoredPosition * counterPositionModifier;
+        counterSize = PlaceButton(*ItemCountPanel, {counterSizeMultiplier, position, counterAnchor, counterPivot});
+    }
 }
 
 void GUIPanelResizer::FitPicture() {

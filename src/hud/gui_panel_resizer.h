@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/world/component.h"
 
 namespace gp {
@@ -46,17 +44,14 @@ public:
     bool startEnds = false;
 
 private:
-    /// Where one of the bar's buttons goes. Its size and position are in pixels of the bar's picture.
+    /// Where one of the bar's buttons goes. Its position is in pixels of the bar's picture.
     struct ButtonPlace {
-        Vec2 anchor{0};
-        Vec2 pivot{0};
-        Vec2 anchoredPosition{0};
-        float positionModifier = 1;
-        float sizeMultiplier = 1;
+        float sizeFactor;
+        Vec2 position;
+        Vec2 anchor;
+        Vec2 pivot;
     };
 
-    static void DescribeButton(Schema<GUIPanelResizer>& schema, const std::string& prefix,
-                               ButtonPlace GUIPanelResizer::*button);
     void OnStart() override;
 
     float BarShare() const;
@@ -88,10 +83,27 @@ private:
     /// When not 0, the picture's share of the height, whatever the bar takes.
     float levelPanelSize = 0;
 
-    ButtonPlace menu;
-    ButtonPlace hint{{1, 0}, {1, 0}};
-    ButtonPlace scope{{1, 0}, {1, 0}};
-    ButtonPlace counter{{1, 0}, {1, 0}};
+    float menuSizeMultiplier = 1;
+    Vec2 menuAnchoredPosition{0};
+    Vec2 menuAnchor{0};
+    Vec2 menuPivot{0};
+
+    float hintSizeMultiplier = 1;
+    Vec2 hintAnchoredPosition{0};
+    Vec2 hintAnchor{1, 0};
+    Vec2 hintPivot{1, 0};
+
+    float scopeSizeMultiplier = 1;
+    float scopePositionModifier = 1;
+    Vec2 scopeAnchoredPosition{0};
+    Vec2 scopeAnchor{1, 0};
+    Vec2 scopePivot{1, 0};
+
+    float counterSizeMultiplier = 1;
+    float counterPositionModifier = 1;
+    Vec2 counterAnchoredPosition{0};
+    Vec2 counterAnchor{1, 0};
+    Vec2 counterPivot{1, 0};
 
     float repositorySizeMultiplier = 0.85f;
     float repositoryCellSizeMultiplier = 1;

@@ -18,9 +18,11 @@ constexpr float kPopStep = 0.1f;
 /// A bubble that would reach above this share of the canvas opens below its target.
 constexpr float kHighestTop = 0.8f;
 
-bool PointsUp(BubbleArrowPosition arrow) {
-    return arrow == centerTop || arrow == leftTop || arrow == rightTop;
-}
+/// The middles of a target's edges.
+constexpr Vec2 kTop{0.5f, 1};
+constexpr Vec2 kBottom{0.5f, 0};
+constexpr Vec2 kLeft{0, 0.5f};
+constexpr Vec2 kRight{1, 0.5f};
 
 }  // namespace
 
@@ -28,13 +30,23 @@ REGISTER_COMPONENT(PopupInfoBubbleManager);
 
 void PopupInfoBubbleManager::Describe(Schema<PopupInfoBubbleManager>& schema) {
     using Self = PopupInfoBubbleManager;
-    const std::array<std::string, kShapes> shapes{"centerBottom", "centerTop",   "left",    "right",
-                                                  "leftBottom",   "rightBottom", "leftTop", "rightTop"};
-    for (std::size_t shape = 0; shape < kShapes; ++shape) {
-        schema.Field((shapes[shape] + "Sprite").c_str(), [shape](Self& self) -> Sprite& { return self.sprites[shape]; });
-        schema.Field((shapes[shape] + "Pivot").c_str(), [shape](Self& self) -> Vec2& { return self.pivots[shape]; });
-    }
-    schema.Field("bubbleSizeMultiplier", &Self::bubbleSizeMultiplier)
+    schema.Field("centerBottomSprite", &Self::centerBottomSprite)
+        .Field("centerTopSprite", &Self::centerTopSprite)
+        .Field("leftSprite", &Self::leftSprite)
+        .Field("rightSprite", &Self::rightSprite)
+        .Field("leftBottomSprite", &Self::leftBottomSprite)
+        .Field("rightBottomSprite", &Self::rightBottomSprite)
+        .Field("leftTopSprite", &Self::leftTopSprite)
+        .Field("rightTopSprite", &Self::rightTopSprite)
+        .Field("centerBottomPivot", &Self::centerBottomPivot)
+        .Field("centerTopPivot", &Self::centerTopPivot)
+        .Field("leftPivot", &Self::leftPivot)
+        .Field("rightPivot", &Self::rightPivot)
+        .Field("leftBottomPivot", &Self::leftBottomPivot)
+        .Field("rightBottomPivot", &Self::rightBottomPivot)
+        .Field("leftTopPivot", &Self::leftTopPivot)
+        .Field("rightTopPivot", &Self::rightTopPivot)
+        .Field("bubbleSizeMultiplier", &Self::bubbleSizeMultiplier)
         .Field("textBottomPosition", &Self::textBottomPosition)
         .Field("textTopPosition", &Self::textTopPosition)
         .Field("textLeftPosition", &Self::textLeftPosition)
@@ -80,19 +92,31 @@ void PopupInfoBubbleManager::LayOut() {
     const float width = canvas.Height() * bubbleSizeMultiplier;
     Rect().Size({width, width / (texels.x / texels.y)});
 
-    const bool isGiven = static_cast<std::size_t>(requestedArrow) < kShapes;
-    const BubbleArrowPosition arrow = isGiven ? requestedArrow : ChooseArrow(canvas);
-    picture.sprite = sprites[static_cast<std::size_t>(arrow)];
-    Rect().Pivot(pivots[static_cast<std::size_t>(arrow)]);
-    Rect().Position(TipFor(arrow));
-
-    const Vec4 area = TextAreaFor(arrow);
-    thisText->Rect().Anchors({area.x, area.y}, {area.z, area.w});
+    const Shape shape = ShapeFor(requestedArrow);
+    picture.sprite = shape.sprite;
+    Rect().Pivot(shape.pivot);
+    Rect().Position(PointOnTarget(shape.tip));
+    thisText->Rect().Anchors({shape.textArea.x, shape.textArea.y}, {shape.textArea.z, shape.textArea.w});
     thisText->Rect().Offsets(Vec2{0}, Vec2{0});
 }
 
-BubbleArrowPosition PopupInfoBubbleManager::ChooseArrow(const Rectangle& canvas) const {
-    const Vec2 tip = canvas.ToCorner(TipFor(centerBottom));
+PopupInfoBubbleManager::Shape PopupInfoBubbleManager::ShapeFor(BubbleArrowPosition arrow) const {
+    switch (arrow) {
+        case centerBottom: return {centerBottomSprite, centerBottomPivot, textTopPosition, kTop};
+        case centerTop: return {centerTopSprite, centerTopPivot, textBottomPosition, kBottom};
+        case left: return {leftSprite, leftPivot, textRightPosition, kRight};
+        case right: return {rightSprite, rightPivot, textLeftPosition, kLeft};
+        case leftBottom: return {leftBottomSprite, leftBottomPivot, textTopPosition, kTop};
+        case rightBottom: return {rightBottomSprite, rightBottomPivot, textTopPosition, kTop};
+        case leftTop: return {leftTopSprite, leftTopPivot, textBottomPosition, kBottom};
+        case rightTop: return {rightTopSprite, rightTopPivot, textBottomPosition, kBottom};
+        default: return ShapeFor(ChooseArrow());
+    }
+}
+
+BubbleArrowPosition PopupInfoBubbleManager::ChooseArrow() const {
+    const Rectangle& canvas = Object().GetInParents<Canvas>()->Rect();
+    const Vec2 tip = canvas.ToCorner(PointOnTarget(kTop));
     const Vec2 size = Rect().Size();
     const bool below = size.y + tip.y > kHighestTop * canvas.Height();
     if (tip.x - size.x / 2 < 0) return below ? leftTop : leftBottom;
@@ -100,19 +124,10 @@ BubbleArrowPosition PopupInfoBubbleManager::ChooseArrow(const Rectangle& canvas)
     return below ? centerTop : centerBottom;
 }
 
-Vec2 PopupInfoBubbleManager::TipFor(BubbleArrowPosition arrow) const {
-    Vec2 spot{0.5f, PointsUp(arrow) ? 0 : 1};
-    if (arrow == left) spot = {1, 0.5f};
-    if (arrow == right) spot = {0, 0.5f};
+Vec2 PopupInfoBubbleManager::PointOnTarget(Vec2 fractions) const {
     // The target's own scale and turn are left out: it may be pulsing.
     const Rectangle& rect = target->Rect();
-    return target->Parent()->Rect().ToWorld().Apply(rect.LocalPosition() + rect.Size() * (spot - rect.Pivot()));
-}
-
-Vec4 PopupInfoBubbleManager::TextAreaFor(BubbleArrowPosition arrow) const {
-    if (arrow == left) return textRightPosition;
-    if (arrow == right) return textLeftPosition;
-    return PointsUp(arrow) ? textBottomPosition : textTopPosition;
+    return target->Parent()->Rect().ToWorld().Apply(rect.LocalPosition() + rect.Size() * (fractions - rect.Pivot()));
 }
 
 Task PopupInfoBubbleManager::FollowTarget() {

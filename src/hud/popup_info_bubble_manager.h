@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "core/bubble_arrow_position.h"
@@ -31,21 +30,42 @@ public:
     void CloseBubble();
 
 private:
-    static constexpr std::size_t kShapes = 8;
+    /// All that depends on where the arrow sits.
+    struct Shape {
+        Sprite sprite;
+        Vec2 pivot;
+        Vec4 textArea;
+        /// Where the arrow touches the target, as fractions of the target.
+        Vec2 tip;
+    };
 
     void LayOut();
-    BubbleArrowPosition ChooseArrow(const Rectangle& canvas) const;
-    /// The world point on the target that an arrow touches.
-    Vec2 TipFor(BubbleArrowPosition arrow) const;
-    Vec4 TextAreaFor(BubbleArrowPosition arrow) const;
+    Shape ShapeFor(BubbleArrowPosition arrow) const;
+    /// An arrow that keeps the bubble on its canvas.
+    BubbleArrowPosition ChooseArrow() const;
+    /// The world point at those fractions of the target.
+    Vec2 PointOnTarget(Vec2 fractions) const;
     Task FollowTarget();
     Task PopupAnimation();
     Task HideBubble(float time);
 
-    // Both by arrow position.
-    std::array<Sprite, kShapes> sprites;
-    std::array<Vec2, kShapes> pivots{
-        {{0.5f, 0}, {0.5f, 1}, {0, 0.5f}, {1, 0.5f}, {0.091f, 0}, {0.909f, 0}, {0.091f, 1}, {0.909f, 1}}};
+    Sprite centerBottomSprite;
+    Sprite centerTopSprite;
+    Sprite leftSprite;
+    Sprite rightSprite;
+    Sprite leftBottomSprite;
+    Sprite rightBottomSprite;
+    Sprite leftTopSprite;
+    Sprite rightTopSprite;
+    // The arrow's tip in each picture.
+    Vec2 centerBottomPivot{0.5f, 0};
+    Vec2 centerTopPivot{0.5f, 1};
+    Vec2 leftPivot{0, 0.5f};
+    Vec2 rightPivot{1, 0.5f};
+    Vec2 leftBottomPivot{0.091f, 0};
+    Vec2 rightBottomPivot{0.909f, 0};
+    Vec2 leftTopPivot{0.091f, 1};
+    Vec2 rightTopPivot{0.909f, 1};
     // The text's anchors, named for where the bubble's body lies.
     Vec4 textBottomPosition{0.1f, 0.1f, 0.9f, 0.65f};
     Vec4 textTopPosition{0.1f, 0.35f, 0.9f, 0.9f};

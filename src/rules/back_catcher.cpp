@@ -128,7 +128,7 @@ Box BackCatcher::AreaOf(const SceneObject& item) const {
 bool BackCatcher::CheckPointForRaycastMask(const SceneObject& item, Vec2 tap) const {
     const Ref<RaycastMask> mask = item.Get<RaycastMask>();
     const Box area = AreaOf(item);
-    return mask && mask->IsOpaqueNear(glm::clamp(tap, area.min, area.max) - area.min);
+    return mask && mask->IsRaycastLocationValid(glm::clamp(tap, area.min, area.max) - area.min, true);
 }
 
 }  // namespace gp

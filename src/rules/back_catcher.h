@@ -17,6 +17,7 @@ private:
     /// Whether the object's picture is opaque at its point nearest to the tap.
     bool CheckPointForRaycastMask(const SceneObject& item, Vec2 tap) const;
     Objects Candidates() const;
+    /// In the same frame of reference as the tap, which in a panorama is the middle of the picture.
     Box AreaOf(const SceneObject& item) const;
 
     bool isPanorama = false;

@@ -10,6 +10,7 @@
 #include "rules/game_play_manager.h"
 #include "rules/level_actions.h"
 #include "rules/object_actions.h"
+#include "scene/task_object_script.h"
 
 namespace gp {
 namespace {
@@ -38,6 +39,16 @@ bool OutlivesItsScene(GPAction::ActType type) {
     }
 }
 
+/// An entry of the task panel bears the name of its task, and must not stand in for the object of that name.
+Ref<SceneObject> FindActor(const std::string& name) {
+    const Ref<SceneObject> first = FindObject(name);
+    if (!first || !first->Get<TaskObjectScript>()) return first;
+    for (const Ref<SceneObject>& items : FindAllWithTag("Items")) {
+        if (const Ref<SceneObject> item = items->FindChild(name); IsActive(item)) return item;
+    }
+    return first;
+}
+
 }  // namespace
 
 void GamePlayManager::DoAction(const GPAct& act, std::string_view scene) {
@@ -64,7 +75,7 @@ Task GamePlayManager::ActionOnScene(GPAct act, float delay) {
     co_await Seconds(delay);
     if (GetScenes().LoadCount() != sceneLoad && !OutlivesItsScene(type)) co_return;
 
-    const Ref<SceneObject> actor = act.IsItemRequired() ? FindObject(act.ActorId()) : nullptr;
+    const Ref<SceneObject> actor = act.IsItemRequired() ? FindActor(act.ActorId()) : nullptr;
     if (act.IsItemRequired() && !actor && type != AT_Start) {
         VrekUtils::VrekDebugOut("ERROR::action, can't find objectId: " + act.ActorId());
         co_return;
@@ -111,7 +122,7 @@ void GamePlayManager::Perform(const GPAct& act, const Ref<SceneObject>& actor) {
         case AT_InitialZoom: return level_actions::InitialZoom();
         case AT_ZoomOut: return level_actions::ZoomOut(duration);
         case AT_ZoomRect:
-            StartTask(ScaleTo(FindObject(id), {action.x, action.y}, {action.width, action.height}));
+            StartTask(ScaleTo(FindActor(id), {action.x, action.y}, {action.width, action.height}));
             return;
         case AT_ZoomToObject: StartTask(ScaleTo(actor, Vec2{0}, Vec2{0})); return;
 

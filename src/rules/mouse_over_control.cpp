@@ -11,7 +11,11 @@ bool MouseOverControl::Handles(PointerAction action) const {
 }
 
 void MouseOverControl::OnPointer(PointerAction action, const PointerEvent& /*event*/) {
-    dragging = action == PointerAction::BeginDrag;
+    if (action == PointerAction::BeginDrag) {
+        OnBeginDrag();
+    } else {
+        OnEndDrag();
+    }
 }
 
 }  // namespace gp

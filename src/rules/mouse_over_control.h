@@ -12,6 +12,10 @@ public:
     void OnPointer(PointerAction action, const PointerEvent& event) override;
 
     bool dragging = false;
+
+private:
+    void OnBeginDrag() { dragging = true; }
+    void OnEndDrag() { dragging = false; }
 };
 
 }  // namespace gp

@@ -45,15 +45,12 @@ void RaycastMask::Describe(Schema<RaycastMask>& schema) {
     schema.Field("alphaThreshhold", &RaycastMask::alphaThreshhold);
 }
 
-bool RaycastMask::IsRaycastLocationValid(Vec2 screenPoint) {
-    return IsOpaqueNear(Rect().ToCorner(screenPoint));
-}
-
-bool RaycastMask::IsOpaqueNear(Vec2 point) {
+bool RaycastMask::IsRaycastLocationValid(Vec2 point, bool isLocal) {
     if (alphaThreshhold == 0) return true;
     const Ref<Image> image = Get<Image>();
     if (!image || !image->sprite) return false;
 
+    if (!isLocal) point = Rect().ToCorner(point);
     Texture& texture = *image->sprite.texture;
     const Vec2 lastTexel{texture.Width() - 1, texture.Height() - 1};
     const Vec2 texel = glm::clamp(glm::floor(TexelAt(point, *image)), Vec2{0}, lastTexel);
@@ -63,8 +60,9 @@ bool RaycastMask::IsOpaqueNear(Vec2 point) {
                               TruncateToInt(texel.x + reach), TruncateToInt(texel.y + reach), alphaThreshhold);
     if (opaque) return *opaque;
 
-    VrekUtils::VrekDebugError(fmt::format(
-        "KESTRUNE RaycastMask: Texture {} is not readable with exeption: its pixels cannot be decoded", texture.Name()));
+    VrekUtils::VrekDebugError(
+        fmt::format("KESTRUNE RaycastMask: Texture {} is not readable with exeption: its pixels cannot be decoded",
+                    texture.Name()));
     Remove();
     return false;
 }

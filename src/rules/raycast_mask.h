@@ -10,9 +10,9 @@ class RaycastMask : public Component, public HitFilter {
 public:
     static void Describe(Schema<RaycastMask>& schema);
 
-    bool IsRaycastLocationValid(Vec2 screenPoint) override;
-    /// The same for a point in layout units from the picture's lower-left corner.
-    bool IsOpaqueNear(Vec2 point);
+    bool IsRaycastLocationValid(Vec2 screenPoint) override { return IsRaycastLocationValid(screenPoint, false); }
+    /// A local point is in layout units from the picture's lower-left corner.
+    bool IsRaycastLocationValid(Vec2 point, bool isLocal);
 
 private:
     /// Texels with more alpha are opaque; 0 switches the test off.

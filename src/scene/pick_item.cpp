@@ -23,7 +23,7 @@ constexpr float kEntranceSeconds = 2;
 constexpr float kRingMargin = 10;
 constexpr float kSmallestRing = 35;
 
-void CreateCircle(const Template& circle, const SceneObject& twin) {
+void Ring(const Template& circle, const SceneObject& twin) {
     const Ref<SceneObject> ring = Instantiate(circle, twin.Parent());
     if (!ring) return;
     // Held by anchors alone, like its twin, it follows the picture when the screen changes.
@@ -35,15 +35,16 @@ void CreateCircle(const Template& circle, const SceneObject& twin) {
     ring->Rect().Scale(1);
 }
 
-void MarkTwin(Objects& remaining, std::string_view name, const Template& circle) {
+/// Takes a twin out of play, and answers it.
+Ref<SceneObject> TakeTwin(Objects& remaining, std::string_view name) {
     const Ref<SceneObject> twin = TakeFirstNamed(remaining, name);
-    if (!twin) return;
+    if (!twin) return nullptr;
     SetInteractable(*twin, false);
     if (const Ref<PickItem> pick = twin->Get<PickItem>(); pick && pick->lassoGO) {
         pick->lassoGO->Destroy();
         pick->lassoGO = nullptr;
     }
-    CreateCircle(circle, *twin);
+    return twin;
 }
 
 }  // namespace
@@ -60,6 +61,10 @@ void PickItem::Describe(Schema<PickItem>& schema) {
         .Enum("type", &PickItem::type, {"passive", "active", "latent"})
         .Handler("Pick", &PickItem::Pick)
         .Handler("AnimateCoroutineStarter", &PickItem::AnimateCoroutineStarter);
+}
+
+void PickItem::OnStart() {
+    highlightOutline = Get<Outline>();
 }
 
 void PickItem::Pick() {
@@ -81,8 +86,12 @@ void PickItem::Pick() {
 
 void PickItem::Enter() {
     if (const Ref<EndGame> end = EndGame::Present()) end->DialogTrueAfter(kEntranceSeconds);
-    SetInteractable(Object(), false);
-    StartTask(ZoomLevelToObject(Object()));
+    StartTask(ScaleTo(Object()));
+}
+
+Task PickItem::ScaleTo(Ref<SceneObject> obj) {
+    SetInteractable(*obj, false);
+    co_await ZoomLevelToObject(obj);
 }
 
 void PickItem::PickInFindLevel(GameLogicFind& mode) {
@@ -111,11 +120,18 @@ void PickItem::PickInPairsLevel(GameLogicFindPair& mode) {
 }
 
 void PickItem::PickInDifferenceLevel(GameLogicDifference& mode) {
-    MarkTwin(mode.selectedItemsLeft, itemName, mode.circle);
-    MarkTwin(mode.selectedItemsRight, itemName, mode.circle);
+    const Ref<SceneObject> left = TakeTwin(mode.selectedItemsLeft, itemName);
+    const Ref<SceneObject> right = TakeTwin(mode.selectedItemsRight, itemName);
+    CreateCircle(left, right);
     CountFind(mode);
     mode.CheckCountDifference();
     Audio().PlayFound();
+}
+
+void PickItem::CreateCircle(const Ref<SceneObject>& leftItem, const Ref<SceneObject>& rightItem) {
+    const Template& circle = GameLogicDifference::Instance->circle;
+    if (leftItem) Ring(circle, *leftItem);
+    if (rightItem) Ring(circle, *rightItem);
 }
 
 void PickItem::CountFind(GameLogicFind& mode) {
@@ -138,18 +154,17 @@ void PickItem::CountEntryDown(const GameLogicFind& mode, const std::string& entr
 }
 
 void PickItem::ActivateItemHighlight(bool isHighlight) {
-    const Ref<Outline> outline = Get<Outline>();
-    if (!outline) return;
-    outline->Enabled(isHighlight);
+    if (!highlightOutline) return;
+    highlightOutline->Enabled(isHighlight);
     StopTask(highlightTask);
-    if (isHighlight) highlightTask = StartTask(HighlightImpulse(outline));
+    if (isHighlight) highlightTask = StartTask(HighlightImpulse());
 }
 
-Task PickItem::HighlightImpulse(Ref<Outline> outline) {
+Task PickItem::HighlightImpulse() {
     float alpha = 0.5f;
     float speed = -2;
     while (true) {
-        outline->color.a = Clamp(alpha, 0, 1);
+        highlightOutline->color.a = Clamp(alpha, 0, 1);
         co_await NextFrame();
         alpha += speed * DeltaTime();
         if (speed < 0 ? alpha <= 0 : alpha >= 1) speed = -speed;

@@ -43,22 +43,28 @@ public:
     bool isPick = false;
 
 private:
+    void OnStart() override;
+
     // The tap.
     void Enter();
+    static Task ScaleTo(Ref<SceneObject> obj);
     void PickInFindLevel(GameLogicFind& mode);
     void PickInPairsLevel(GameLogicFindPair& mode);
     void PickInDifferenceLevel(GameLogicDifference& mode);
+    /// Rings the twins of a difference; either may be missing.
+    static void CreateCircle(const Ref<SceneObject>& leftItem, const Ref<SceneObject>& rightItem);
     void CountFind(GameLogicFind& mode);
     void CountEntryDown(const GameLogicFind& mode, const std::string& entryName, int found);
     void ActivateItemHighlight(bool isHighlight);
-    static Task HighlightImpulse(Ref<Outline> outline);
+    Task HighlightImpulse();
 
     // The score.
     void ChangeScore(GameLogicFind& mode) const;
     void ShowPoints(int points) const;
 
     // The found sequence.
-    Task AnimItem();
+    /// Without `playmoveto` the object does not pulse first.
+    Task AnimItem(bool playmoveto);
     void LeaveActiveItems();
     /// Half of the pulse: the object grows or shrinks while it edges towards `target`.
     Task Pulse(Vec2 target, bool grow);
@@ -71,8 +77,12 @@ private:
     Template popUpScorePrefab;
     /// The entry that this object's find has struck or counted down.
     Ref<SceneObject> textItem;
+    /// Where the pulse began, and where the pulse or the flight heads, in screen pixels.
+    Vec2 startPosition{0};
+    Vec2 movetoPosition{0};
     /// The scale during the pulse.
     float size = 1;
+    Ref<Outline> highlightOutline;
     TaskId highlightTask = 0;
 };
 

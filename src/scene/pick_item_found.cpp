@@ -40,10 +40,10 @@ void ShowRepositoryTutorialOnce() {
 }  // namespace
 
 void PickItem::AnimateCoroutineStarter() {
-    StartTask(AnimItem());
+    StartTask(AnimItem(true));
 }
 
-Task PickItem::AnimItem() {
+Task PickItem::AnimItem(bool playmoveto) {
     co_await EndOfFrame();
     LeaveActiveItems();
     if (const Ref<AnimatedItemController> animation = Get<AnimatedItemController>()) {
@@ -58,9 +58,12 @@ Task PickItem::AnimItem() {
     Object().BringToFront();
     SetTappable(Object(), false);
 
-    const Vec2 startPosition = Rect().Position();
-    co_await Pulse(glm::floor(ScreenSize() / 2.0f), true);
-    co_await Pulse(startPosition, false);
+    startPosition = Rect().Position();
+    movetoPosition = glm::floor(ScreenSize() / 2.0f);
+    if (playmoveto) {
+        co_await Pulse(movetoPosition, true);
+        co_await Pulse(startPosition, false);
+    }
     Rect().Scale(1);
     VerificationItem();
 }
@@ -99,8 +102,9 @@ void PickItem::VerificationItem() {
         CallAfter(kHandOverSeconds, [this] { DestroyItem(); });
         return;
     }
-    const Vec2 pastTopLeft{-50, ScreenSize().y + 150};
-    GetTweens().Move(Object(), pastTopLeft, kFlightSeconds).OnComplete(*this, [this] { DestroyItem(); });
+    // Past the top-left corner.
+    movetoPosition = {-50, ScreenSize().y + 150};
+    GetTweens().Move(Object(), movetoPosition, kFlightSeconds).OnComplete(*this, [this] { DestroyItem(); });
     GetTweens().Rotate(Object(), 360, 1).Easing(Ease::Linear).Loops(Tween::kEndless);
 }
 

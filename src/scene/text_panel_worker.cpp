@@ -59,6 +59,9 @@ void TextPanelWorker::InitTextPanelWorker() {
     }
 
     textPanelSize = Object().Parent()->Rect().Size();
+    ySingleLine = textPanelSize.y / 2;
+    yFirstLine = textPanelSize.y * GameSettings::centerOfFirstStringInPerncent;
+    ySecondLine = textPanelSize.y * GameSettings::centerOfSecondStringInPerncent;
     const Vec2 sample = SampleWordSize();
     gui.textMinVerticalSpacing = sample.y / 2;
     if (IsPictureLevel()) {
@@ -142,12 +145,11 @@ Ref<TaskObjectScript> TextPanelWorker::MakeEntry(const std::string& itemName, co
 bool TextPanelWorker::HasRoomFor(const TaskObjectScript& entry) const {
     const float width =
         entry.isImage ? textPanelSize.y * GameSettings::imageMinHorizontalSpacingMultiplier : entry.Rect().Width();
-    const auto fitsOnLineFrom = [&](std::size_t first) {
-        return textPanelSize.x > LineLength(first, wordsList.size()) + Spacing() + width;
-    };
-    if (wordsList.empty() || fitsOnLineFrom(0)) return true;
+    const float asOneLine = GetWordsLengthInList() + Spacing() * static_cast<float>(wordsList.size()) + width;
+    if (wordsList.empty() || textPanelSize.x > asOneLine) return true;
     if (GUIParameters::Instance->stringsCount != 2 || entry.isImage) return false;
-    return actualStringsCount < 2 || fitsOnLineFrom(indexOfFirstWordOnSecondString);
+    if (actualStringsCount < 2) return true;
+    return textPanelSize.x > LineLength(indexOfFirstWordOnSecondString, wordsList.size()) + Spacing() + width;
 }
 
 void TextPanelWorker::RecalculateParams() {
@@ -181,19 +183,18 @@ void TextPanelWorker::ArrangeWords() {
     RecalculateParams();
     RemoveAllDelimiters();
     if (actualStringsCount == 0) return;
-    const float height = textPanelSize.y;
     if (actualStringsCount == 1 || IsPictureLevel()) {
-        PlaceLine(0, wordsList.size(), height / 2);
+        PlaceLine(0, wordsList.size(), ySingleLine);
         return;
     }
 
     const std::size_t second = indexOfFirstWordOnSecondString;
     std::size_t end = wordsList.size();
     while (end - second >= 2 && LineLength(second, end) >= textPanelSize.x) --end;
-    PlaceLine(0, second, height * GameSettings::centerOfFirstStringInPerncent);
-    const float x = PlaceLine(second, end, height * GameSettings::centerOfSecondStringInPerncent);
+    PlaceLine(0, second, yFirstLine);
+    const float x = PlaceLine(second, end, ySecondLine);
     // What no longer fits waits below the screen.
-    for (; end < wordsList.size(); ++end) wordsList[end]->Rect().LocalPosition({x, -height});
+    for (; end < wordsList.size(); ++end) wordsList[end]->Rect().LocalPosition({x, -textPanelSize.y});
 }
 
 float TextPanelWorker::PlaceLine(std::size_t first, std::size_t end, float y) {

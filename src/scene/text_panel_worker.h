@@ -44,6 +44,8 @@ private:
     void RecalculateParams();
     /// The summed widths of the shown entries from `first` up to, but without, `end`.
     float GetWordsLength(std::size_t first, std::size_t end) const;
+    float GetWordsLengthInList() const { return GetWordsLength(0, wordsList.size()); }
+    /// The same with the gaps between them.
     float LineLength(std::size_t first, std::size_t end) const;
     /// Answers where the next entry would start.
     float PlaceLine(std::size_t first, std::size_t end, float y);
@@ -56,6 +58,10 @@ private:
     Objects wordsList;
     Objects delimitersList;
     Vec2 textPanelSize{0};
+    /// The middle of a lone line, and of each of two.
+    float ySingleLine = 0;
+    float yFirstLine = 0;
+    float ySecondLine = 0;
     /// Lines in use.
     int actualStringsCount = 0;
     /// Meaningful only while there are two lines.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/audio_manager.h"
+#include "core/game_settings.h"
 #include "core/language_controller.h"
 #include "core/preference_keys.h"
 #include "platform/preferences/preferences.h"
@@ -51,10 +52,11 @@ constexpr std::array<Spelling, 24> kSpellings{{
 }};
 
 /// In the order of GameSettings::SupportedLanguages.
-constexpr std::array kLanguageList{russian, english,  ukrainian, german,    spanish,  italian,
-                                   french,  tchinese, schinese,  korean,    japanese, portuguese,
-                                   czech,   dutch,    polish,    hungarian, romanian, danish};
-constexpr int kCount = static_cast<int>(kLanguageList.size());
+constexpr std::array LanguageList{russian, english,  ukrainian, german,    spanish,  italian,
+                                  french,  tchinese, schinese,  korean,    japanese, portuguese,
+                                  czech,   dutch,    polish,    hungarian, romanian, danish};
+constexpr int kCount = static_cast<int>(LanguageList.size());
+static_assert(kCount == static_cast<int>(GameSettings::SupportedLanguages::danish) + 1);
 constexpr int kDefaultPosition = 1;
 
 Language LanguageOfCode(std::string_view code) {
@@ -64,8 +66,8 @@ Language LanguageOfCode(std::string_view code) {
 
 /// 0 for a language that the selector does not offer.
 int PositionOf(Language language) {
-    const auto match = std::ranges::find(kLanguageList, language);
-    return match == kLanguageList.end() ? 0 : static_cast<int>(match - kLanguageList.begin());
+    const auto match = std::ranges::find(LanguageList, language);
+    return match == LanguageList.end() ? 0 : static_cast<int>(match - LanguageList.begin());
 }
 
 }  // namespace
@@ -82,7 +84,7 @@ void LanguagePanelManager::OnStart() {
     if (Prefs().HasKey(keys::kFirstTutorial)) {
         const int stored = Prefs().GetInt(keys::kCurrentLanguageIndex, kDefaultPosition);
         currentLanguageIndex = stored >= 0 && stored < kCount ? stored : kDefaultPosition;
-        currentLanguage = kLanguageList[currentLanguageIndex];
+        currentLanguage = LanguageList[currentLanguageIndex];
     } else {
         currentLanguage = LanguageOfCode(LanguageController::Instance->lang);
         currentLanguageIndex = PositionOf(currentLanguage);
@@ -102,7 +104,7 @@ void LanguagePanelManager::PreviousLanguageButton() {
 void LanguagePanelManager::Step(int direction) {
     Audio().PlayMenuButton();
     currentLanguageIndex = (currentLanguageIndex + direction + kCount) % kCount;
-    currentLanguage = kLanguageList[currentLanguageIndex];
+    currentLanguage = LanguageList[currentLanguageIndex];
     Prefs().SetInt(keys::kCurrentLanguageIndex, currentLanguageIndex);
     Apply();
 }

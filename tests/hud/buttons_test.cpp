@@ -14,7 +14,8 @@ using Buttons = HudTest;
 
 /// The wanted object that carries a hint's ring.
 Ref<SceneObject> Ringed(const Objects& objects) {
-    const auto found = std::ranges::find_if(objects, [](const auto& item) { return !!item->template Get<PickItem>()->lassoGO; });
+    const auto found =
+        std::ranges::find_if(objects, [](const auto& item) { return !!item->template Get<PickItem>()->lassoGO; });
     return found == objects.end() ? nullptr : *found;
 }
 
@@ -124,6 +125,29 @@ TEST_F(Buttons, TwoTimeJumpsInOneLevelSkipOneStep) {
     EXPECT_EQ(App().CurrentStepIndex(), 1);
     EXPECT_EQ(Prefs().GetInt("Stars_L2", -1), 0);
     EXPECT_FALSE(Prefs().HasKey("Stars_L3"));
+}
+
+TEST_F(Buttons, ATimeJumpGoesStraightOnWhenTheLevelSkipsTheMap) {
+    options.files["Levels/Harbour.xml"] = R"(<scene name="Harbour" items_to_find="3" skip_map="yes"/>)";
+    Begin();
+    Tap("MenuButton");
+    Wait(0.6f);
+    Tap("PopupMenuPanel/TimeJump");
+    EXPECT_TRUE(WaitForScene("Chandlery", 5));
+}
+
+TEST_F(Buttons, AnOpenPanelSuspendsPlayUntilItBeginsToClose) {
+    Begin();
+    const Ref<SceneObject> panel = FindObject("GuiPanel")->FindChild("PhotoHint");
+    const GameLogicFind& mode = *GameLogicFind::Instance;
+    Bar().OpenPanel(panel);
+    EXPECT_TRUE(panel->IsActive() && mode.pauseScoreTimer && mode.ignoreClickCounting);
+    Bar().ClosePanel(panel);
+    EXPECT_FALSE(mode.pauseScoreTimer || mode.ignoreClickCounting);
+    Wait(0.4f);
+    EXPECT_TRUE(panel->IsActive());
+    Wait(0.2f);
+    EXPECT_FALSE(panel->IsActive());
 }
 
 }  // namespace

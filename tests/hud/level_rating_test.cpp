@@ -32,9 +32,12 @@ TEST(LevelRating, FasterIsBetterDownToFiveSeconds) {
 }
 
 TEST(LevelRating, PointsMustExceedEachThreshold) {
+    LevelParameters instant;
+    instant.BaseTime = 0;
     EXPECT_EQ(LevelRating::TimeBonus(Level(), 300), 5000);
+    EXPECT_EQ(LevelRating::TimeBonus(instant, 0), 0);
     for (const auto& [total, score, stars] :
-         {Case{1120, 1120, 1}, Case{1120.9f, 1120, 2}, Case{2200, 2200, 2}, Case{2201, 2201, 3}}) {
+         {Case{1120, 1120, 1}, Case{1120.9f, 1120, 2}, Case{2200, 2200, 2}, Case{2201, 2201, 3}, Case{5000, 5000, 3}}) {
         const LevelRating rating = LevelRating::ByPoints(Level(), total);
         EXPECT_EQ(rating.score, score) << total;
         EXPECT_EQ(rating.stars, stars) << total;

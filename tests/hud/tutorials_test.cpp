@@ -47,11 +47,14 @@ TEST_F(Tutorials, ThePreviewAndTheHintAreTaughtByUsingThem) {
 
 TEST_F(Tutorials, EachStepCanBeSkippedAfterTwoSeconds) {
     BeginHintTutorial();
-    for (const auto& [bubble, skip] : {std::pair{"PhotoHintInfoTab", "SkipPreviewButton"}, {"HintInfoTab", "LeftOfHint"}}) {
+    for (const auto& [bubble, skip] :
+         {std::pair{"PhotoHintInfoTab", "SkipPreviewButton"}, {"HintInfoTab", "SkipHintButton"}}) {
         ASSERT_TRUE(WaitForObject(bubble, 6));
         Tap(skip);
         Wait(2);
-        EXPECT_TRUE(IsShown(bubble));
+        Tap(Vec2{640, 400});
+        RunFrames(2);
+        EXPECT_TRUE(IsShown(bubble)) << "neither an early press nor a tap on the picture skips";
         Tap(skip);
         RunFrames(2);
         EXPECT_FALSE(IsShown(bubble) || IsShown(skip));
@@ -72,6 +75,39 @@ TEST_F(Tutorials, TheDrawerExplainsItselfOnce) {
     Quit();
     Begin("Chandlery");
     EXPECT_FALSE(WaitForObject("MapInfo", 5));
+}
+
+TEST_F(Tutorials, TheDrawerWaitsUntilItHasClosedBeforeItExplainsItself) {
+    options.prefs.erase("mapInfoPanelShown_Chandlery");
+    Start();
+    player.Enter("Chandlery");
+    ASSERT_FALSE(Bar().drawerOpen);
+    Bar().moveScrollBar = true;
+    Wait(2);
+    Bar().moveScrollBar = false;
+    ASSERT_TRUE(WaitForObject("MapInfo", 3));
+    EXPECT_TRUE(Bar().drawerOpen);
+}
+
+TEST_F(Tutorials, ThePreviewStepWorksWhenTheEntriesWereLitAlready) {
+    options.prefs.erase("HintInfoPanelShown");
+    Start();
+    player.Enter("Harbour");
+    Tap("Scope");
+    ASSERT_TRUE(Bar().lightItem);
+    ASSERT_TRUE(WaitForObject("PhotoHintInfoTab", 5));
+    Tap("Scope");
+    EXPECT_TRUE(IsShown("SecondPhotoHintInfoTab"));
+}
+
+TEST_F(Tutorials, APlayerWhoHasUsedThePreviewIsTaughtOnlyTheHint) {
+    options.prefs.erase("HintInfoPanelShown");
+    Start();
+    player.Enter("Harbour");
+    Tap("Scope");
+    Tap("TextPanel/" + FindPlayer::Wanted().front()->Get<PickItem>()->itemName);
+    EXPECT_TRUE(WaitForObject("HintInfoTab", 3));
+    EXPECT_FALSE(IsShown("PhotoHintInfoTab"));
 }
 
 }  // namespace

@@ -110,5 +110,15 @@ TEST_F(FindClock, QuietFramesDoNotAllocate) {
     EXPECT_EQ(Stats().allocations, 0u);
 }
 
+TEST_F(FindClock, APenaltyLeavesTheCountdownOnItsLabel) {
+    AllowSeconds(1);
+    options.prefs["timer"] = 1;
+    PlayFixture({});
+    Wait(2);
+    Miss(6);
+    ASSERT_TRUE(IsShown("Black"));
+    EXPECT_EQ(TextOf("Score"), "00:00");
+}
+
 }  // namespace
 }  // namespace gp

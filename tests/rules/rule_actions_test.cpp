@@ -64,6 +64,7 @@ TEST_F(RuleActions, EachActionHasItsEffect) {
     const auto hint = [this] { return View("ExtraHintText").text; };
     const std::pair<const char*, std::function<bool()>> steps[] = {
         {"<action type='opacity' alpha='0.5'/>", [&] { return AlphaOf("box") == 0.5f; }},
+        {"<action type='opacity' actor='crab' alpha='0.5'/>", [&] { return AlphaOf("Items/crab") == 0.5f; }},
         {"<action type='rotate' angle='30'/>", [] { return RectOf("box").Angle() == 330; }},
         {"<action type='moveby' x='100'/>", [] { return PlaceOf("box") == Vec2{0}; }},
         {"<action type='moveby' x='100' y='50' duration='0'/>",
@@ -191,6 +192,8 @@ TEST_F(RuleActions, ZoomsToAnObjectOrARectangleWhateverTheScreenHasBeen) {
     RunAndWait("<action type='zoomtoobject'/>", 2.5f);
     EXPECT_NEAR(Zoom(), 2, 0.03f);
     EXPECT_NEAR(Scroll().x, 0.75f, 0.02f);
+    RunAndWait("<action type='scrolltoitem' actor='walker'/>", 1.2f);
+    EXPECT_NEAR(Scroll().x, 0.5f, 0.02f);
     RunAndWait("<action type='zoomout'/>");
     EXPECT_LE(Zoom(), 1);
 

@@ -3,6 +3,7 @@
 
 #include "core/app_controller.h"
 #include "platform/ui/image.h"
+#include "rules/game_logic_find.h"
 #include "rules/game_play_manager.h"
 #include "scene/repository_catcher.h"
 #include "support/find_player.h"
@@ -215,6 +216,26 @@ TEST_F(InventoryTest, AKeyBeyondTheLastSlotIsLoggedAndDropped) {
     Bar().AddItemToRepository("brass_key");
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("no slot for brass_key")));
     EXPECT_EQ(Bar().repoItemsName().size(), 2u);
+}
+
+TEST_F(InventoryTest, AHintRingsAKeyAndItsPlaceOrSendsAWrongKeyBack) {
+    Play("", "", R"(<edit path="GameController">
+                      <GameLogicFind TextPanel="TextPanel" black="Black"/><EndGame readyToShowEndscreen="false"/>
+                    </edit>
+                    <edit path="Dial"><PlaceKeysController acceptID="matches"/></edit>)");
+    GameLogicFind::Instance->isNullItems = true;
+    EXPECT_NEAR(View("TaskPanel").box.min.x, View("Slot2").box.max.x, 0.5f) << "the tasks make room for two slots";
+    Tap("HintButton");
+    EXPECT_TRUE(IsShown("Hearth/HintLasso") && IsShown("matches/HintLasso"));
+
+    Wait(5.1f);
+    player.Drop(Winder(), At("Hearth"));
+    player.Drop(Matches(), At("Dial"));
+    ASSERT_EQ(Where(Winder()), "Hearth");
+    Tap("HintButton");
+    Wait(2);
+    EXPECT_EQ(Where(Winder()), "Slot2");
+    EXPECT_EQ(Where(Matches()), "Dial");
 }
 
 }  // namespace

@@ -104,5 +104,14 @@ TEST_F(ZoomControls, TheTutorialCanHaveAPageOnPanoramas) {
     EXPECT_FALSE(IsShown("ZoomInfoPanel"));
 }
 
+TEST_F(ZoomControls, TheMouseCanDragStraightAfterAPinch) {
+    options.touch = true;
+    PlayFixture({});
+    Pinch({640, 400}, 100, 300);
+    options.touch = false;
+    Drag({640, 400}, {400, 400});
+    EXPECT_GT(Scroll().NormalizedPosition().x, 0.55f);
+}
+
 }  // namespace
 }  // namespace gp

@@ -99,5 +99,12 @@ TEST_F(FoundObject, AnEntranceZoomsInAndEndsTheLevel) {
     EXPECT_TRUE(IsShown("EndScreen"));
 }
 
+TEST_F(FoundObject, NeverWrapsTheScoreRound) {
+    PlayFixture({.settings = R"(itemScore="1000000000" items_to_find="4")"});
+    Find("anchor");
+    Find("bell");
+    EXPECT_EQ(TextOf("Score"), "2147483647");
+}
+
 }  // namespace
 }  // namespace gp

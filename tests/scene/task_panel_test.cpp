@@ -1,5 +1,7 @@
 #include <map>
 
+#include "platform/ui/text.h"
+#include "scene/tappable.h"
 #include "scene/text_panel_worker.h"
 #include "support/find_level_test.h"
 
@@ -30,8 +32,9 @@ protected:
         EXPECT_NEAR(left, panel.max.x - line.back()->Rect().WorldBox().max.x, 1);
     }
 
-    const Level crowded{.items = "anchor bell crab duck key kite lemon seal pineapple umbrella accordion lifebuoy "
-                                 "compass octopus starfish padlock rooster seashell",
+    const Level crowded{.items =
+                            "anchor bell crab duck key kite lemon seal pineapple umbrella accordion lifebuoy "
+                            "compass octopus starfish padlock rooster seashell",
                         .settings = R"(items_to_find="18")"};
 };
 
@@ -83,8 +86,9 @@ TEST_F(TaskPanel, ContoursKeepToOneLine) {
 }
 
 TEST_F(TaskPanel, AnObjectWithoutAContourIsAskedForByItsWord) {
-    PlayFixture({.items = "anchor", .mode = R"(isFindImage="true")",
-          .edits = R"(<edit path="anchor"><Image sprite="Images/Ui/star"/></edit>)"});
+    PlayFixture({.items = "anchor",
+                 .mode = R"(isFindImage="true")",
+                 .edits = R"(<edit path="anchor"><Image sprite="Images/Ui/star"/></edit>)"});
     EXPECT_EQ(TextOf("anchor/Label"), "Anchor");
 }
 
@@ -95,6 +99,23 @@ TEST_F(TaskPanel, OnlyAHighlightedEntryOpensItsPreview) {
     Tap("Scope");
     Tap("bell/Label");
     EXPECT_EQ(View("PhotoHintImage").sprite, "bell");
+}
+
+TEST_F(TaskPanel, AWaitingObjectThatIsFoundEarlyNeverGetsAnEntry) {
+    PlayFixture(crowded);
+    const Ref<SceneObject> waiting = Mode().selectedItems.at(0);
+    SetTappable(*waiting, true);
+    player.Tap(waiting);
+    EXPECT_EQ(player.FindAll(), 17);
+    EXPECT_TRUE(WaitForObject("EndScreen"));
+}
+
+TEST_F(TaskPanel, OnASmallPhoneTheWordsAreNoTallerThanTheirLines) {
+    options.screen = {1920, 1080};
+    options.dpi = 480;
+    PlayFixture(crowded);
+    const Ref<SceneObject> entry = Entries().at(0);
+    EXPECT_LT(entry->GetInChildren<Text>()->fontSize, entry->Rect().Height());
 }
 
 }  // namespace

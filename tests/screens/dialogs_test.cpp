@@ -51,6 +51,9 @@ TEST_F(Dialogs, APanelGrowsInFourteenFramesFadesAndComesBackAsItWas) {
         EXPECT_GT(View("Box").alpha, 0);
         RunFrames(7);
         EXPECT_EQ(View("Box").alpha, 0);
+        // A request that is never taken must not spoil the next opening.
+        panel->SetActive(false);
+        panel->Get<PanelFadeAnimationScript>()->hidePanel = true;
     }
 }
 
@@ -103,6 +106,13 @@ TEST_F(Dialogs, ALanguageThatIsNotOfferedStaysUntilThePlayerStepsOn) {
     Begin();
     EXPECT_EQ(LanguageController::Instance->lang, "tr");
     Tap("NextLanguage");
+    EXPECT_EQ(View("LanguageName").text, "English");
+}
+
+TEST_F(Dialogs, AStoredLanguagePositionOutsideTheListMeansEnglish) {
+    options.language = "German";
+    options.prefs = {{"FirstTutorial", 1}, {"CurrentLanguageIndex", 18}};
+    Begin();
     EXPECT_EQ(View("LanguageName").text, "English");
 }
 
