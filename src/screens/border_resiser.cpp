@@ -39,9 +39,11 @@ Task BorderResiser::FitBorders() {
     // The builder sizes the canvas and the box after it has asked for the borders.
     co_await NextFrame();
     const Vec2 room = (Object().Parent()->Rect().Size() - Rect().Size()) * 0.5f;
-    const bool fillsHeight = room.y < kThinnestBar;
-    ShowBars(topAndBottomBorders, {0, fillsHeight ? 0 : room.y});
-    if (fillsHeight) ShowBars(leftAndRightBorders, {room.x, 0});
+    size = room.y < kThinnestBar ? 0 : room.y;
+    ShowBars(topAndBottomBorders, {0, size});
+    if (size != 0) co_return;
+    size = room.x;
+    ShowBars(leftAndRightBorders, {size, 0});
 }
 
 }  // namespace gp

@@ -17,6 +17,8 @@ private:
 
     Objects topAndBottomBorders;
     Objects leftAndRightBorders;
+    /// The thickness last given to the bars.
+    float size = 0;
 };
 
 }  // namespace gp

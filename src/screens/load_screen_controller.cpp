@@ -38,7 +38,8 @@ void LoadScreenController::Describe(Schema<LoadScreenController>& schema) {
 }
 
 void LoadScreenController::OnCreate() {
-    if (const Ref<Text> text = storyText ? storyText->Get<Text>() : nullptr) text->text = Localized(StoryTextKey());
+    textScript = storyText ? storyText->Get<Text>() : nullptr;
+    if (textScript) textScript->text = Localized(StoryTextKey());
     StartTask(AllowSkippingLater());
     StartTask(LoadLater());
 }

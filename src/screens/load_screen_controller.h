@@ -4,6 +4,8 @@
 
 namespace gp {
 
+class Text;
+
 /// The load screen without a story script: shows a text on the coming location, and loads it after a while or on a tap.
 class LoadScreenController : public Component {
 public:
@@ -18,6 +20,7 @@ private:
 
     Ref<SceneObject> storyText;
     Ref<SceneObject> activityIndicator;
+    Ref<Text> textScript;
     bool readyToSkip = false;
 };
 

@@ -33,6 +33,7 @@ void SetupLoadscreenSceneManager::OnStart() {
 
 void SetupLoadscreenSceneManager::SetupLoadscreen() {
     hasRun = true;
+    animationController = Get<LoadSceneAnimationController>();
     if (filepath.empty()) filepath = ChooseScript();
     VrekUtils::VrekDebugOut("filepath to start script: " + filepath);
     if (const TextAsset text = filepath.empty() ? std::nullopt : HelpFunctions::LoadAsset<TextAsset>(filepath)) {
@@ -50,7 +51,7 @@ void SetupLoadscreenSceneManager::Play(const XmlDocument& script) {
     if (HelpFunctions::IsMenu()) SaveInt(keys::ShowOnMapPrescript(App().CurrentStep()), 1);
 
     VrekUtils::VrekDebugOut("AddRange newItems");
-    LoadSceneAnimationController& player = *Player();
+    LoadSceneAnimationController& player = *animationController;
     player.activeElements.insert(player.activeElements.end(), newItems.begin(), newItems.end());
     if (!eventName.empty()) player.scriptName = eventName;
     StartPlayer();
@@ -67,9 +68,8 @@ void SetupLoadscreenSceneManager::PlayNothing() {
 }
 
 void SetupLoadscreenSceneManager::StartPlayer() {
-    const Ref<LoadSceneAnimationController> player = Player();
-    if (HelpFunctions::IsPreMenu() && IsActive(player->crossPromoPanel)) return;
-    player->StartAllAnimations();
+    if (HelpFunctions::IsPreMenu() && IsActive(animationController->crossPromoPanel)) return;
+    animationController->StartAllAnimations();
 }
 
 void SetupLoadscreenSceneManager::EndPrescript() {
@@ -84,10 +84,6 @@ std::string SetupLoadscreenSceneManager::GetScriptVar(std::string_view param) co
 
 void SetupLoadscreenSceneManager::LogFailure(const XmlElement& element, std::string_view reason) const {
     VrekUtils::VrekDebugError(fmt::format("In: {} error: line {}: {}", filepath, element.line, reason));
-}
-
-Ref<LoadSceneAnimationController> SetupLoadscreenSceneManager::Player() const {
-    return Get<LoadSceneAnimationController>();
 }
 
 }  // namespace gp

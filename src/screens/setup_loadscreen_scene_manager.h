@@ -18,12 +18,18 @@ class LoadSceneAnimationController;
 /// hands them to the player on the same object. The object's parent carries the canvas, and is what gets hidden.
 class SetupLoadscreenSceneManager : public Component {
 public:
+    enum class Kind { Picture, Caption, PictureWithCaption, NamePicture, Animation };
+
     static void Describe(Schema<SetupLoadscreenSceneManager>& schema);
 
     /// Plays the script at `filepath`, or the one that is due here when that is empty.
     void SetupLoadscreen();
     /// Lets the level begin without a story.
     void EndPrescript();
+    /// Builds one object of the script. Throws StoryError, and then leaves no object behind.
+    Ref<SceneObject> CreateNewImageAndText(const XmlElement& currentXmlNode, Kind type, int index);
+    /// Has the canvas follow the screen's width or its height, whichever keeps a box of this shape in view.
+    void SetCanvasSize(float thisWidth, float thisHeight);
 
     /// The path of the pre-script of the location `levelToLoad`; "" after EndPrescript() when it has none.
     std::string GetFilepathPrescriptInScene();
@@ -40,8 +46,6 @@ public:
     bool isScript = false;
 
 private:
-    enum class Kind { Picture, Caption, PictureWithCaption, NamePicture, Animation };
-
     /// The canvas and the rectangle as the scene gives them, for scripts without a size of their own.
     struct SceneSettings {
         Vec2 referenceSize;
@@ -61,7 +65,6 @@ private:
     void PlayNothing();
     void StartPlayer();
     void LogFailure(const XmlElement& element, std::string_view reason) const;
-    Ref<LoadSceneAnimationController> Player() const;
 
     std::string ChooseScript();
     std::optional<std::string> PrescriptOfLevelFile() const;
@@ -69,14 +72,11 @@ private:
     void SetupCanvas(const XmlElement& script);
     void TintBackdrop(const XmlElement& script);
     void FitDesignBox();
-    void SetCanvasSize(float thisWidth, float thisHeight);
     void RestoreSceneSettings();
     void OnScreenSizeChanged();
 
     Objects BuildObjects(const XmlDocument& script);
     static std::optional<Kind> KindOf(const XmlElement& element);
-    /// Throws StoryError, and then leaves no object behind.
-    Ref<SceneObject> CreateNewImageAndText(const XmlElement& currentXmlNode, Kind type, int index);
     void Dress(SceneObject& object, const XmlElement& element, Kind type, const StoryLayout& layout) const;
     const Template& TemplateFor(Kind type) const;
     std::string PicturePath(const XmlElement& element) const;
@@ -88,6 +88,7 @@ private:
     Template imageWithTextPrefab;
     Template nameImagePrefab;
 
+    Ref<LoadSceneAnimationController> animationController;
     std::string eventName;
     XmlDocument xmlDocScene;
     /// As the script gives it.

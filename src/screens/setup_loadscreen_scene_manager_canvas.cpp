@@ -78,7 +78,8 @@ void SetupLoadscreenSceneManager::FitDesignBox() {
 }
 
 void SetupLoadscreenSceneManager::SetCanvasSize(float thisWidth, float thisHeight) {
-    ScalerAbove(Object())->Match(GUIParameters::Instance->Aspect() < thisWidth / thisHeight ? 0 : 1);
+    const Ref<CanvasScaler> scaler = ScalerAbove(Object());
+    if (scaler) scaler->Match(GUIParameters::Instance->Aspect() < thisWidth / thisHeight ? 0 : 1);
 }
 
 void SetupLoadscreenSceneManager::RestoreSceneSettings() {

@@ -13,7 +13,8 @@ namespace gp {
 REGISTER_COMPONENT(StandRowManager);
 
 void StandRowManager::Describe(Schema<StandRowManager>& schema) {
-    schema.Field("levelImage", &StandRowManager::levelImage)
+    schema.Field("buttons", &StandRowManager::buttons)
+        .Field("levelImage", &StandRowManager::levelImage)
         .Field("levelImageLock", &StandRowManager::levelImageLock)
         .Field("split", &StandRowManager::split)
         .Field("levelName", &StandRowManager::levelName)

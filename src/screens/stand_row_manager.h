@@ -23,6 +23,8 @@ public:
     /// Reports a replay, under `reportedIndex`, or else marks the first visit; then moves to the location.
     void Enter(int reportedIndex) const;
 
+    /// The row's slots.
+    Objects buttons;
     std::string levelName;
 
 private:

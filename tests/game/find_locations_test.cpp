@@ -35,8 +35,11 @@ TEST_P(FindLocation, EveryPassDiffersAndCanBeFinishedOnEveryKindOfScreen) {
         Vec2 screen;
         float dpi;
         bool touch;
-    } devices[] = {{{1280, 720}, 96, false}, {{2340, 1080}, 420, true}, {{2048, 1536}, 264, true},
-                   {{1920, 1080}, 480, true}, {{1920, 1080}, 480, true}};
+    } devices[] = {{{1280, 720}, 96, false},
+                   {{2340, 1080}, 420, true},
+                   {{2048, 1536}, 264, true},
+                   {{1920, 1080}, 480, true},
+                   {{1920, 1080}, 480, true}};
     std::set<std::multiset<std::string>> passes;
     for (int plays = 0; plays < 5; ++plays) {
         SCOPED_TRACE(plays);
@@ -61,19 +64,21 @@ TEST_P(FindLocation, SlowPlayEarnsOneStarSteadyPlayTwoAndBriskPlayThree) {
 }
 
 TEST_P(FindLocation, TheHintAloneLeadsThrough) {
-    options.screen = {2048, 1536};
-    options.touch = true;
-    PlayPass(1);
-    for (int hints = 0; hints < 20 && !IsShown("EndScreen"); ++hints) {
-        Tap("HintButton");
-        Wait(1.5f);
-        for (const ObjectView& view : Tree()) {
-            if (view.path.ends_with("/HintLasso")) Tap(view.box.Center());
+    for (const bool touch : {false, true}) {
+        options.touch = touch;
+        options.screen = touch ? Vec2{2048, 1536} : Vec2{1280, 720};
+        PlayPass(1);
+        for (int hints = 0; hints < 20 && !IsShown("EndScreen"); ++hints) {
+            Tap("HintButton");
+            Wait(1.5f);
+            for (const ObjectView& view : Tree()) {
+                if (view.path.ends_with("/HintLasso")) Tap(view.box.Center());
+            }
+            Wait(4);
         }
-        Wait(4);
+        EXPECT_TRUE(IsShown("EndScreen"));
+        EXPECT_EQ(Mode().countBlackScreen, 0);
     }
-    EXPECT_TRUE(IsShown("EndScreen"));
-    EXPECT_EQ(Mode().countBlackScreen, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FindLocation,

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/app_controller.h"
+#include "hud/end_game.h"
 #include "menu_test.h"
 #include "rules/game_logic_find.h"
 #include "support/find_player.h"
@@ -63,6 +64,17 @@ TEST_F(Stand, ATimedReplayRunsAgainstTheClockAndEarnsItsAward) {
     ExpectReplayEvent(Drain(), "Harbour", 2, "WinScreen Stand");
     Tap("WonHarbourTimer");
     EXPECT_EQ(Prefs().GetInt("timer"), 0) << "a second tap during the scene change counts for nothing";
+}
+
+TEST_F(Stand, AnEndScreenShowsARowWithItsCaptionsOnlyWhereTheRouteHasBeen) {
+    for (const auto& [location, reached] : {std::pair{"Chandlery", true}, {"Attic", false}}) {
+        FindPlayer(*this).Enter(location);
+        EndGame::Present()->DialogTrue();
+        RunFrames(3);
+        EXPECT_EQ(IsShown(std::string("Won") + location + "Timer"), reached) << location;
+        EXPECT_EQ(IsShown("ClockCaption"), reached) << location;
+        GoToMap();
+    }
 }
 
 TEST_F(Stand, EnteringTheRoutesLocationIsNoReplay) {
