@@ -4,40 +4,19 @@
 #include <stdexcept>
 
 #include "core/preference_keys.h"
-#include "platform/graphics/display.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/stage.h"
 #include "rules/back_catcher.h"
 #include "rules/game_logic_difference.h"
 #include "rules/game_logic_find_pair.h"
 #include "scene/pick_item.h"
+#include "support/hand.h"
 #include "support/story.h"
 
 namespace gp {
 namespace {
 
 constexpr int kMostDrags = 30;
-constexpr int kGrid = 12;
-
-/// Points all over a box, from its middle outwards.
-std::vector<Vec2> PointsIn(const Box& box) {
-    std::vector<Vec2> points;
-    for (int row = 1; row < kGrid; ++row) {
-        for (int column = 1; column < kGrid; ++column) {
-            points.push_back(box.min + box.Size() * Vec2{column, row} / float{kGrid});
-        }
-    }
-    std::ranges::sort(points, {}, [&](Vec2 point) { return glm::distance(point, box.Center()); });
-    return points;
-}
-
-std::optional<Vec2> PointOn(const Ref<SceneObject>& object) {
-    for (const Vec2 point : PointsIn(object->Rect().WorldBox())) {
-        const bool onScreen = Box{Vec2{1}, ScreenSize() - 1.0f}.Contains(point);
-        if (onScreen && GetStage().HitTest(point) == object) return point;
-    }
-    return std::nullopt;
-}
 
 Ref<SceneObject> PartnerOf(const Ref<SceneObject>& first) {
     for (const Ref<SceneObject>& other : FindPlayer::Wanted()) {
@@ -79,24 +58,9 @@ Objects FindPlayer::Wanted() {
 Vec2 FindPlayer::Reach(const Ref<SceneObject>& object) {
     for (int drags = 0; drags < kMostDrags; ++drags) {
         if (const std::optional<Vec2> point = PointOn(object)) return *point;
-        ScrollTo(*object);
+        Hand(game).ScrollTo(*object);
     }
     throw std::runtime_error("no tap reaches " + object->Path());
-}
-
-void FindPlayer::ScrollTo(const SceneObject& object) {
-    const Ref<ScrollView> scroll = object.GetInParents<ScrollView>();
-    if (!scroll) return game.Wait(0.5f);
-    const Box view = scroll->Viewport().WorldBox();
-    const Vec2 longest = view.Size() * 0.4f;
-    const Vec2 way = glm::clamp(view.Center() - object.Rect().WorldBox().Center(), -longest, longest);
-    // In view already, it is only covered by something that will pass.
-    if (glm::length(way) < 60) return game.Wait(0.5f);
-    game.Down(view.Center());
-    for (const float share : {0.5f, 0.75f, 1.0f}) game.Move(view.Center() + way * share);
-    // The finger rests before it lifts, so that the picture does not coast.
-    game.Wait(0.5f);
-    game.Up(view.Center() + way);
 }
 
 void FindPlayer::Tap(const Ref<SceneObject>& object) {

@@ -35,8 +35,6 @@ public:
     int FindAll(float pause = 0);
 
 private:
-    void ScrollTo(const SceneObject& object);
-
     Harness& game;
 };
 

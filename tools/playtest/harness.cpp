@@ -66,7 +66,7 @@ struct Harness::Rig {
 struct Harness::Session {
     Session(const HarnessOptions& options, const std::string& data, Recorder& recorder)
         : console(recorder),
-          files(options.content, options.files),
+          files(options.content, options.files, options.hiddenFiles),
           display(options.screen, options.dpi),
           audio(recorder),
           preferences(data),

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ struct HarnessOptions {
     std::vector<std::string> content{ShippedContent()};
     /// Files laid over the folders, by path with the ending: {"Scenes/Fixture.xml", "<scene>...</scene>"}.
     std::map<std::string, std::string> files;
+    /// Files of the folders that count as missing.
+    std::set<std::string> hiddenFiles;
     /// When not empty, only the runtime starts, without the game: this is its scene list, and the first is loaded.
     std::vector<std::string> scenes;
     /// Empty: a temporary folder that lasts as long as the harness.

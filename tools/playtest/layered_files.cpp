@@ -6,8 +6,8 @@
 
 namespace gp {
 
-LayeredFiles::LayeredFiles(const std::vector<std::string>& folders, std::map<std::string, std::string> inMemory)
-    : inMemory(std::move(inMemory)) {
+LayeredFiles::LayeredFiles(const std::vector<std::string>& folders, std::map<std::string, std::string> inMemory, std::set<std::string> hidden)
+    : inMemory(std::move(inMemory)), hidden(std::move(hidden)) {
     for (const std::string& folder : folders) {
         auto files = OpenFiles(folder);
         if (!files) throw std::runtime_error("There is no content at " + folder + ". The target \"content\" bakes it.");
@@ -26,6 +26,7 @@ std::optional<std::string> LayeredFiles::Read(const std::string& path) const {
 }
 
 const Files* LayeredFiles::FolderWith(const std::string& path) const {
+    if (hidden.contains(path)) return nullptr;
     for (const auto& folder : topFirst) {
         if (folder->Exists(path)) return folder.get();
     }
