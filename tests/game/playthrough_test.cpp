@@ -30,6 +30,10 @@ struct Device {
     Hand::Tool tool;
 };
 
+void PrintTo(const Device& device, std::ostream* out) {
+    *out << device.name;
+}
+
 class Playthrough : public GameTest, public testing::WithParamInterface<Device> {};
 
 TEST_P(Playthrough, LeadsFromTheFirstStartToTheMapAfterTheFinalStory) {
@@ -42,18 +46,49 @@ TEST_P(Playthrough, LeadsFromTheFirstStartToTheMapAfterTheFinalStory) {
     // Jigsaws and the bridge send no end event, and the bridge skips the map.
     const Lines expected{
         "EventLevelStart PreMenu #1",
-        "EventLevelStart MainMenu #1", "EventLevelStart Harbour #1", "EventTutorialComplete", "EventLevelEnd Harbour", "LoadMenu",
-        "EventLevelStart MainMenu #2", "EventLevelStart Chandlery #2", "EventLevelEnd Chandlery", "LoadMenu",
-        "EventLevelStart MainMenu #3", "EventLevelStart Cottage #3", "EventLevelEnd Cottage", "LoadMenu",
-        "EventLevelStart MainMenu #4", "EventLevelStart CliffPath #4",
-        "EventLevelStart Garden #5", "EventLevelEnd Garden", "LoadMenu",
-        "EventLevelStart MainMenu #6", "EventLevelStart Chart #6", "LoadMenu",
-        "EventLevelStart MainMenu #7", "EventLevelStart Attic #7", "EventLevelEnd Attic", "LoadMenu",
-        "EventLevelStart MainMenu #8", "EventLevelStart Shore #8", "EventLevelEnd Shore", "LoadMenu",
-        "EventLevelStart MainMenu #9", "EventLevelStart Harbour #9", "EventLevelEnd Harbour", "LoadMenu",
-        "EventLevelStart MainMenu #10", "EventLevelStart Lens #10", "LoadMenu",
-        "EventLevelStart MainMenu #11", "EventLevelStart Lantern #11", "EventLevelEnd Lantern", "LoadNextLevel",
-        "EventLevelStartAfterRouteEnded LoadScreen", "EventLevelEnd LoadScreen", "OpenLastDialog LoadScreen",
+        "EventLevelStart MainMenu #1",
+        "EventLevelStart Harbour #1",
+        "EventTutorialComplete",
+        "EventLevelEnd Harbour",
+        "LoadMenu",
+        "EventLevelStart MainMenu #2",
+        "EventLevelStart Chandlery #2",
+        "EventLevelEnd Chandlery",
+        "LoadMenu",
+        "EventLevelStart MainMenu #3",
+        "EventLevelStart Cottage #3",
+        "EventLevelEnd Cottage",
+        "LoadMenu",
+        "EventLevelStart MainMenu #4",
+        "EventLevelStart CliffPath #4",
+        "EventLevelStart Garden #5",
+        "EventLevelEnd Garden",
+        "LoadMenu",
+        "EventLevelStart MainMenu #6",
+        "EventLevelStart Chart #6",
+        "LoadMenu",
+        "EventLevelStart MainMenu #7",
+        "EventLevelStart Attic #7",
+        "EventLevelEnd Attic",
+        "LoadMenu",
+        "EventLevelStart MainMenu #8",
+        "EventLevelStart Shore #8",
+        "EventLevelEnd Shore",
+        "LoadMenu",
+        "EventLevelStart MainMenu #9",
+        "EventLevelStart Harbour #9",
+        "EventLevelEnd Harbour",
+        "LoadMenu",
+        "EventLevelStart MainMenu #10",
+        "EventLevelStart Lens #10",
+        "LoadMenu",
+        "EventLevelStart MainMenu #11",
+        "EventLevelStart Lantern #11",
+        "EventLevelEnd Lantern",
+        "LoadNextLevel",
+        "EventLevelStartAfterRouteEnded LoadScreen",
+        "EventLevelEnd LoadScreen",
+        "OpenLastDialog LoadScreen",
         "EventLevelStartAfterRouteEnded MainMenu",
     };
     EXPECT_EQ(EventsOf(Drain()), expected);
@@ -73,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(On, Playthrough,
                          testing::Values(Device{"DesktopWithMouse", {1280, 720}, 96, false, Hand::Tool::MouseOrFinger},
                                          Device{"PhoneByTouch", {2340, 1080}, 420, true, Hand::Tool::MouseOrFinger},
                                          Device{"GamepadAlone", {1920, 1080}, 96, false, Hand::Tool::Gamepad}),
-                         [](const auto& test) { return test.param.name; });
+                         testing::PrintToStringParamName());
 
 using PlaythroughWithoutRoute = GameTest;
 
@@ -87,11 +122,9 @@ TEST_F(PlaythroughWithoutRoute, SkipsTheMapAndFollowsTheGameMapsOrder) {
 
     const std::string start = "EventLevelStartAfterRouteEnded ";
     const Lines expected{
-        start + "PreMenu",
-        start + "Harbour", "EventTutorialComplete", "EventLevelEnd Harbour", "LoadNextLevel",
-        start + "CliffPath",
-        start + "Garden", "EventLevelEnd Garden", "LoadNextLevel",
-        start + "LoadScreen", "EventLevelEnd LoadScreen", "OpenLastDialog LoadScreen",
+        start + "PreMenu",  start + "Harbour",    "EventTutorialComplete",    "EventLevelEnd Harbour",
+        "LoadNextLevel",    start + "CliffPath",  start + "Garden",           "EventLevelEnd Garden",
+        "LoadNextLevel",    start + "LoadScreen", "EventLevelEnd LoadScreen", "OpenLastDialog LoadScreen",
         start + "MainMenu",
     };
     EXPECT_EQ(EventsOf(Drain()), expected);

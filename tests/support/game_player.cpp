@@ -14,12 +14,12 @@
 #include "rules/game_logic_find_pair.h"
 #include "rules/game_logic_puzzle.h"
 #include "scene/pick_item.h"
+#include "scene/place_keys_controller.h"
 #include "scene/repository_catcher.h"
-#include "scene/task_object_script.h"
+#include "scene/transform_keys.h"
 #include "screens/select_level.h"
 #include "support/find_player.h"
 #include "support/jigsaw_player.h"
-#include "support/key_player.h"
 #include "support/story.h"
 
 namespace gp {
@@ -48,6 +48,14 @@ bool HasSeenFinalStory() {
     return !App().IsRouteLive() && Prefs().GetInt(keys::kFinalScriptShown) == 1;
 }
 
+/// What the tutorial's present step asks the player to tap.
+Objects TargetsOf(const HintInfoManager& tutorial) {
+    if (tutorial.isPhotoHintFirstInfoEnabled) return {FindObject("GuiPanel/Scope")};
+    if (tutorial.isHintInfoEnabled) return {FindObject("GuiPanel/HintButton")};
+    if (tutorial.isPhotoHintSecondInfoEnabled) return GameLogicFind::Present()->TextPanel->Children();
+    return {};
+}
+
 }  // namespace
 
 bool GamePlayer::HasFinished() {
@@ -68,9 +76,8 @@ void GamePlayer::PlayUntil(const std::function<bool()>& done) {
 }
 
 void GamePlayer::Step() {
-    const bool busy =
-        App().loadSceneInProgress || CloseWhatIsOpen() || ReadOn() || ChooseOnMap() || LeaveEndScreen() ||
-        FollowTutorial() || CloseDrawer();
+    const bool busy = App().loadSceneInProgress || CloseWhatIsOpen() || ReadOn() || ChooseOnMap() || LeaveEndScreen() ||
+                      FollowTutorial() || CloseDrawer();
     const bool moved = !busy && (FindObjects() || PlaceKey() || MovePiece() || GoThroughEntrance());
     game.Wait(moved ? pause : kGlance);
 }
@@ -104,13 +111,11 @@ bool GamePlayer::LeaveEndScreen() {
 bool GamePlayer::FollowTutorial() {
     const Ref<HintInfoManager> tutorial = FindComponent<HintInfoManager>("HintInfoPanel");
     if (!tutorial) return false;
-    // A step that cannot be followed, as when the last entry has just gone, offers to be skipped.
-    if (hand.TryTap(FindObject("SkipPreviewButton")) || hand.TryTap(FindObject("SkipHintButton"))) return true;
-    if (tutorial->isPhotoHintFirstInfoEnabled) return hand.TryTap(FindObject("GuiPanel/Scope"));
-    if (tutorial->isHintInfoEnabled) return hand.TryTap(FindObject("GuiPanel/HintButton"));
-    if (!tutorial->isPhotoHintSecondInfoEnabled) return false;
-    return std::ranges::any_of(FindObject("TaskPanel")->GetAllInChildren<TaskObjectScript>(),
-                               [this](const Ref<TaskObjectScript>& entry) { return hand.TryTap(entry->Object()); });
+    const Objects targets = TargetsOf(*tutorial);
+    const bool tapped = TapAny(targets);
+    // A step that cannot be followed, as when the last object has just been found, is skipped.
+    if (!tutorial || TargetsOf(*tutorial) != targets) return true;
+    return TapAny({FindObject("SkipPreviewButton"), FindObject("SkipHintButton")}) || tapped;
 }
 
 bool GamePlayer::CloseDrawer() {
@@ -171,10 +176,12 @@ bool GamePlayer::GoThroughEntrance() {
 
 bool GamePlayer::Seek(const Objects& objects) {
     if (objects.empty()) return false;
-    if (std::ranges::none_of(objects, [this](const Ref<SceneObject>& object) { return hand.TryTap(object); })) {
-        hand.ScrollTo(*objects.front());
-    }
+    if (!TapAny(objects)) hand.ScrollTo(*objects.front());
     return true;
+}
+
+bool GamePlayer::TapAny(const Objects& objects) {
+    return std::ranges::any_of(objects, [this](const Ref<SceneObject>& object) { return hand.TryTap(object); });
 }
 
 }  // namespace gp

@@ -40,6 +40,7 @@ private:
 
     /// Taps the first of them that is in view, or scrolls towards the first.
     bool Seek(const Objects& objects);
+    bool TapAny(const Objects& objects);
 
     Harness& game;
     Hand hand;
