@@ -39,7 +39,7 @@ TEST_F(StoryBuilderTest, AttributesDecideTheKindAndSkippedElementsStillCount) {
     ASSERT_THAT(BuiltNames(), ElementsAre("caption", "picture", "title_lcl", "hold"));
     EXPECT_TRUE(Item(0).isImageWithText);
     const Text& caption = *Item(0).text->Get<Text>();
-    EXPECT_EQ(caption.text, "Tap to continue");
+    EXPECT_EQ(caption.text, "Press to continue");
     EXPECT_EQ(caption.color, kRed);
     EXPECT_EQ(caption.maxSize, 31);
     EXPECT_EQ(caption.font, "Fonts/NotoSerif-Bold");
