@@ -11,20 +11,26 @@ namespace gp {
 namespace {
 
 constexpr int kFingers = 3;
-constexpr Vec2 kScreens[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {2048, 1536}, {800, 600},
-                             {3440, 1440}, {720, 1280}, {1080, 2340}, {900, 900}, {320, 240}};
+constexpr Vec2 kScreens[] = {{1280, 720},  {1920, 1080}, {2340, 1080}, {2048, 1536}, {800, 600},
+                             {3440, 1440}, {720, 1280},  {1080, 2340}, {900, 900},   {320, 240}};
 /// Nobody could play on these, so they are undone before the player takes over.
 constexpr Vec2 kAbsurdScreens[] = {{1, 1}, {2, 900}, {1600, 3}, {40, 30}, {160, 90}, {4000, 200}, {200, 2000}};
 constexpr float kDensities[] = {96, 96, 160, 264, 420};
 constexpr const char* kLanguages[] = {"English", "English", "German", "Russian", "Japanese", "French"};
-constexpr Key kKeys[] = {Key::Cancel, Key::GamepadA, Key::GamepadB, Key::GamepadX, Key::GamepadY, Key::GamepadMenu,
-                         Key::Delete, Key::Z, Key::X, Key::Left, Key::Right, Key::Up, Key::Down};
+constexpr Key kKeys[] = {Key::Cancel,      Key::GamepadA, Key::GamepadB, Key::GamepadX, Key::GamepadY,
+                         Key::GamepadMenu, Key::Delete,   Key::Z,        Key::X,        Key::Left,
+                         Key::Right,       Key::Up,       Key::Down};
 constexpr Axis kSticks[] = {Axis::Horizontal, Axis::Vertical, Axis::CursorX, Axis::CursorY};
 
 bool TakesPointer(const SceneObject& object) {
     return std::ranges::any_of(object.Components(), [](const auto& component) {
         return dynamic_cast<const PointerHandler*>(component.get()) != nullptr;
     });
+}
+
+/// The drawer's two buttons, which end a visit before it has got anywhere.
+bool LeavesLevel(const SceneObject& object) {
+    return object.Parent() && object.Parent()->Name() == "PopupMenuPanel";
 }
 
 }  // namespace
@@ -45,11 +51,11 @@ void Monkey::Run(int frames) {
         HandOver();
         if (spent >= frames) break;
         // A few moves on, or all the way out of the scene: every burst must leave that possible.
-        if (Chance(0.25f)) {
+        if (Chance(0.15f)) {
             const std::string scene = game.SceneName();
             player.PlayUntil([&] { return game.SceneName() != scene || GamePlayer::HasFinished(); });
         }
-        for (int steps = random.Range(0, 30); steps > 0; --steps) player.Step();
+        for (int steps = random.Range(0, 12); steps > 0; --steps) player.Step();
     }
     player.PlayToEnd();
     CheckLog();
@@ -58,7 +64,7 @@ void Monkey::Run(int frames) {
 int Monkey::Burst(int frames) {
     int spent = 0;
     while (spent < frames) {
-        if (game.QuitRequested() || Chance(0.0003f)) game.Restart();
+        if (game.QuitRequested() || Chance(0.0002f)) game.Restart();
         std::uint64_t& count = framesByScene[game.SceneName()];
         const std::uint64_t before = game.FrameNumber();
         Act();
@@ -78,11 +84,24 @@ void Monkey::Act() {
         void (Monkey::*run)();
     };
     static constexpr Action kActions[] = {
-        {12, &Monkey::TapAnywhere}, {16, &Monkey::TapControl}, {3, &Monkey::TapTwoControls}, {7, &Monkey::DragAnywhere},
-        {7, &Monkey::DragBetweenTargets}, {3, &Monkey::PlayWell}, {10, &Monkey::HalfGesture}, {6, &Monkey::UseFinger},
-        {4, &Monkey::Pinch}, {4, &Monkey::Wheel}, {7, &Monkey::TapKey}, {3, &Monkey::HoldKey},
-        {4, &Monkey::Back}, {4, &Monkey::TiltStick}, {6, &Monkey::Idle}, {2, &Monkey::Resize},
-        {1, &Monkey::SwitchPointer}, {1, &Monkey::Interrupt},
+        {12, &Monkey::TapAnywhere},
+        {16, &Monkey::TapControl},
+        {3, &Monkey::TapTwoControls},
+        {7, &Monkey::DragAnywhere},
+        {7, &Monkey::DragBetweenTargets},
+        {3, &Monkey::PlayWell},
+        {10, &Monkey::HalfGesture},
+        {6, &Monkey::UseFinger},
+        {4, &Monkey::Pinch},
+        {4, &Monkey::Wheel},
+        {7, &Monkey::TapKey},
+        {3, &Monkey::HoldKey},
+        {4, &Monkey::Back},
+        {4, &Monkey::TiltStick},
+        {6, &Monkey::Idle},
+        {2, &Monkey::Resize},
+        {1, &Monkey::SwitchPointer},
+        {1, &Monkey::Interrupt},
     };
     int total = 0;
     for (const Action& action : kActions) total += action.weight;
@@ -115,7 +134,10 @@ Vec2 Monkey::AnyPoint() {
 
 Vec2 Monkey::AnyTarget() {
     Objects targets = GetStage().ObjectsInDrawingOrder();
-    std::erase_if(targets, [](const Ref<SceneObject>& object) { return !TakesPointer(*object); });
+    const bool stays = Chance(0.93f);
+    std::erase_if(targets, [&](const Ref<SceneObject>& object) {
+        return !TakesPointer(*object) || (stays && LeavesLevel(*object));
+    });
     // Most are covered while a dialog is up; the last try stands even so.
     Vec2 point = AnyPoint();
     for (int tries = 0; tries < 12 && !targets.empty(); ++tries) {
