@@ -18,6 +18,10 @@
 namespace gp {
 namespace {
 
+/// Everything on the bar grows with its height, so a higher one would run out of width. Only a screen narrower than
+/// 5:4 gets here.
+constexpr float kHighestBar = 96;
+
 /// In pixels; 1 x 1 without a picture, so that it can be divided by.
 Vec2 PictureSize(const SceneObject& object) {
     const Ref<Image> image = object.Get<Image>();
@@ -129,7 +133,7 @@ float GUIPanelResizer::BarShare() const {
 }
 
 void GUIPanelResizer::ResizeGUI() {
-    const float share = BarShare();
+    const float share = std::min(BarShare(), kHighestBar / HudHeight());
     Rectangle& bar = BottomPanel->Rect();
     bar.Size({kHudWidth - panelHorizontalOffset.x - panelHorizontalOffset.y, HudHeight() * share});
     bar.AnchoredPosition({panelHorizontalOffset.x, panelVerticalOffset.x});

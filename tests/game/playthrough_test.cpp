@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/preferences/preferences.h"
+#include "support/find_player.h"
 #include "support/game_player.h"
 #include "support/game_test.h"
 
@@ -109,6 +110,20 @@ INSTANTIATE_TEST_SUITE_P(On, Playthrough,
                                          Device{"PhoneByTouch", {2340, 1080}, 420, true, Hand::Tool::MouseOrFinger},
                                          Device{"GamepadAlone", {1920, 1080}, 96, false, Hand::Tool::Gamepad}),
                          testing::PrintToStringParamName());
+
+using UprightPlaythrough = GameTest;
+
+TEST_F(UprightPlaythrough, TheBarKeepsItsKeysAndItsHintButtonWithinReach) {
+    options.screen = {1080, 2340};
+    options.dpi = 420;
+    options.touch = true;
+    Start();
+    GamePlayer player(*this);
+    player.PlayUntil([this] { return IsShown("winder") && FindPlayer::Wanted().empty(); });
+    Wait(3);
+    EXPECT_LE(View("Inventory").box.max.x, View("GuiPanel/HintButton").box.min.x);
+    player.PlayToEnd();
+}
 
 using PlaythroughWithoutRoute = GameTest;
 
