@@ -6,6 +6,7 @@
 #include "core/app_controller.h"
 #include "core/audio_manager.h"
 #include "core/help_functions.h"
+#include "core/loading_scene_transition.h"
 #include "core/progress.h"
 #include "core/tags_manager.h"
 #include "core/vrek_utils.h"
@@ -36,7 +37,8 @@ void AppController::MoveToLevel(int levelNum, std::string_view levelName, bool s
     if (loadSceneInProgress) return;
     // The number after the last scene stands for the menu.
     if (levelNum < 0 || levelNum > HelpFunctions::GetSceneCountInGame()) {
-        return VrekUtils::VrekDebugError(fmt::format("VREK AppController : MoveToLevel - there is no scene {}", levelNum));
+        return VrekUtils::VrekDebugError(
+            fmt::format("VREK AppController : MoveToLevel - there is no scene {}", levelNum));
     }
     loadSceneInProgress = true;
     ChangeMusicFor(levelNum);
@@ -101,11 +103,12 @@ Task AppController::SafeApplicationLoadLevel(int levelNum) {
     VrekUtils::VrekDebugWarning(fmt::format("VREK AppController : SafeApplicationLoadLevel{}", levelNum));
 
     const std::shared_ptr<SceneLoad> load = BeginLoad(levelNum);
-    while (!load->IsDone()) co_await NextFrame();
-    if (load->HasFailed()) ShowActivityIndicator(false);
+    while (load && !load->IsDone()) co_await NextFrame();
+    if (load && load->HasFailed()) ShowActivityIndicator(false);
     loadSceneInProgress = false;
 }
 
+// Null when the pack loader has taken the change over.
 std::shared_ptr<SceneLoad> AppController::BeginLoad(int levelNum) {
     Scenes& scenes = GetScenes();
     const bool hasPrescript = HasPrescript(levelNum);
@@ -113,9 +116,13 @@ std::shared_ptr<SceneLoad> AppController::BeginLoad(int levelNum) {
         return scenes.LoadInBackground(kMainMenuName);
     }
     if (IsFinalScriptDue() || (hasPrescript && GameSettings::showPrescriptBeforeScene)) {
+        const bool isLocation = levelNum >= kFirstLocationScene && levelNum <= LastLocationScene();
+        if (LoadingSceneTransition::Instance && isLocation)
+            LoadingSceneTransition::Instance->PrepareSceneAssets(levelNum);
         LastPlayedLevel(levelNum);
         return scenes.LoadInBackground(kLoadScreenName);
     }
+    if (LoadingSceneTransition::LoadFromPacks(levelNum)) return nullptr;
     if (levelNum == LastPlayedGameLevel()) return scenes.LoadInBackground(GetLevelNameByIndex(levelNum - 1));
     return scenes.LoadInBackground(levelNum);
 }

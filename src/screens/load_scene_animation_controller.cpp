@@ -5,6 +5,7 @@
 #include "core/app_controller.h"
 #include "core/audio_manager.h"
 #include "core/help_functions.h"
+#include "core/loading_scene_transition.h"
 #include "core/progress.h"
 #include "core/vrek_utils.h"
 #include "platform/input/input.h"
@@ -161,6 +162,7 @@ void LoadSceneAnimationController::ReportEnd() const {
 
 Task LoadSceneAnimationController::LoadSceneAssync(int index) {
     loadSceneInProgress = true;
+    if (LoadingSceneTransition::LoadFromPacks(index)) co_return;
     const std::shared_ptr<SceneLoad> load = GetScenes().LoadInBackground(index);
     while (!load->IsDone()) co_await NextFrame();
 }

@@ -4,6 +4,7 @@
 
 #include "core/app_controller.h"
 #include "core/language_controller.h"
+#include "core/loading_scene_transition.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
@@ -26,6 +27,10 @@ std::string StoryTextKey() {
 
 bool IsStoryOver() {
     return App().levelToLoad == App().LoadScreenScene();
+}
+
+void LoadLevel() {
+    if (!LoadingSceneTransition::LoadFromPacks(App().levelToLoad)) GetScenes().Load(App().levelToLoad);
 }
 
 }  // namespace
@@ -56,7 +61,7 @@ void LoadScreenController::Update() {
     if (IsStoryOver()) {
         App().MoveToLevel(kMainMenuScene, "", false);
     } else {
-        GetScenes().Load(App().levelToLoad);
+        LoadLevel();
     }
 }
 
@@ -72,7 +77,7 @@ Task LoadScreenController::LoadLater() {
     if (IsStoryOver()) {
         GetScenes().Load(kMainMenuName);
     } else {
-        GetScenes().Load(App().levelToLoad);
+        LoadLevel();
     }
 }
 

@@ -29,6 +29,7 @@ bool IsStoryShown() {
 void TapThroughStory(Harness& game) {
     // A panel that has only just appeared may not have chosen its script yet.
     game.RunFrames();
+    if (game.IsShown("LaunchPromoPanel")) game.Tap("LaunchPromoPanel/TopPanel/ContinueButton");
     const Ref<SceneObject> panel = FindObject("PresceneScriptCanvas");
     if (!panel) return;
     const Ref<LoadSceneAnimationController> player = panel->GetInChildren<LoadSceneAnimationController>();

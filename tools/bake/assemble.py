@@ -36,7 +36,7 @@ def assemble(output, project=ROOT):
     files = _gather([("content", project / "content"), *baked])
     output.mkdir(parents=True, exist_ok=True)
     with cache.locked(output):
-        _mirror(files, output)
+        mirror(files, output)
 
 
 def _bake(source, recipe, project):
@@ -68,7 +68,7 @@ def _gather(folders):
     return files
 
 
-def _mirror(files, output):
+def mirror(files, output):
     manifest = output / _MANIFEST
     before = set(manifest.read_text().splitlines()) if manifest.exists() else set()
     for path in before - files.keys():

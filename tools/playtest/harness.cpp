@@ -32,6 +32,7 @@ TextEngine& FreshTextEngine() {
 Services MakeRecordedServices(const HarnessOptions& options, const std::string& data, Recorder& recorder) {
     return MakeDesktopServices({
         .dataFolder = data,
+        .contentFolder = options.content.empty() ? "" : options.content.front(),
         .openLink = [&](const std::string& url) { recorder.AddLink(url); },
         .systemLanguage = options.language,
         .isInternetReachable = [&] { return options.internetReachable; },

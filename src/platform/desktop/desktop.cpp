@@ -116,7 +116,7 @@ void RunOnDesktop(const DesktopOptions& options, const std::function<void()>& st
     ShowIcon(window, *files, options.icon);
     Mixer mixer;
     SqliteStorage preferences{options.dataFolder};
-    Services services = MakeDesktopServices({.dataFolder = options.dataFolder});
+    Services services = MakeDesktopServices({.dataFolder = options.dataFolder, .contentFolder = options.contentFolder});
 
     Runtime runtime{{.display = window,
                      .audio = mixer,

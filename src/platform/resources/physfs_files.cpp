@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <physfs.h>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -55,16 +56,12 @@ std::shared_ptr<Mounts> SharedMounts() {
     return mounts;
 }
 
-class PhysfsFiles final : public Files {
+class PhysfsFiles final : public AssetBundle {
 public:
     PhysfsFiles(std::string source, std::string branch) : source(std::move(source)), branch(std::move(branch)) {}
     ~PhysfsFiles() override { mounts->Release(source); }
 
-    bool Exists(const std::string& path) const override {
-        PHYSFS_Stat status;
-        return path.find('\0') == path.npos && PHYSFS_stat((branch + path).c_str(), &status) &&
-               status.filetype == PHYSFS_FILETYPE_REGULAR;
-    }
+    bool Exists(const std::string& path) const override { return Is(PHYSFS_FILETYPE_REGULAR, path); }
 
     std::optional<std::string> Read(const std::string& path) const override {
         if (!Exists(path)) return std::nullopt;
@@ -79,7 +76,31 @@ public:
         return std::nullopt;
     }
 
+    std::vector<std::string> Paths() const override {
+        std::vector<std::string> paths;
+        for (std::vector<std::string> folders{""}; !folders.empty();) {
+            const std::string folder = std::move(folders.back());
+            folders.pop_back();
+            const std::unique_ptr<char*, void (*)(void*)> names{PHYSFS_enumerateFiles((branch + folder).c_str()),
+                                                                PHYSFS_freeList};
+            for (char** name = names.get(); name && *name; ++name) {
+                // An empty name, as in "a//b", would be its own folder again.
+                if (**name == '\0') continue;
+                const std::string path = folder + *name;
+                if (Exists(path)) paths.push_back(path);
+                if (Is(PHYSFS_FILETYPE_DIRECTORY, path)) folders.push_back(path + "/");
+            }
+        }
+        std::ranges::sort(paths);
+        return paths;
+    }
+
 private:
+    bool Is(PHYSFS_FileType type, const std::string& path) const {
+        PHYSFS_Stat status;
+        return path.find('\0') == path.npos && PHYSFS_stat((branch + path).c_str(), &status) && status.filetype == type;
+    }
+
     std::shared_ptr<Mounts> mounts = SharedMounts();
     std::string source;
     std::string branch;
@@ -88,6 +109,10 @@ private:
 }  // namespace
 
 std::unique_ptr<Files> OpenFiles(const std::string& folderOrZip) {
+    return OpenBundle(folderOrZip);
+}
+
+std::unique_ptr<AssetBundle> OpenBundle(const std::string& folderOrZip) {
     std::error_code error;
     const std::string source = std::filesystem::canonical(folderOrZip, error);
     if (error) return nullptr;

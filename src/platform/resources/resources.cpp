@@ -50,6 +50,12 @@ std::shared_ptr<Texture> MakeTexture(std::string name, PictureSize size, File fi
 
 Resources::Resources(const Files& files, ImageDecoder decodeImage) : files(files), decodeImage(decodeImage) {}
 
+const Files& Resources::Layers::LayerOf(const std::string& path) const {
+    const auto top =
+        std::find_if(mounted.rbegin(), mounted.rend(), [&](const auto& layer) { return layer->Exists(path); });
+    return top == mounted.rend() ? content : **top;
+}
+
 bool Resources::Exists(const std::string& path) const {
     const auto existsAs = [&](Endings endings) {
         return std::any_of(endings.begin(), endings.end(),

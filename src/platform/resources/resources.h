@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/audio/audio_device.h"
 #include "platform/graphics/sprite.h"
@@ -28,11 +29,25 @@ public:
     /// A picture from the bytes of a file that is not content, such as a download. Empty when they do not decode.
     Sprite DecodeSprite(const std::string& name, std::string bytes) const;
 
+    /// Lays more files over the content; the latest cover the rest. What is cached already stays as it is.
+    void Mount(std::shared_ptr<const Files> more) { files.mounted.push_back(std::move(more)); }
+    void Unmount(const std::shared_ptr<const Files>& more) { std::erase(files.mounted, more); }
+
     /// Drops the cached pictures and sounds that nothing else holds.
     void ReleaseUnused();
 
 private:
-    const Files& files;
+    struct Layers final : Files {
+        explicit Layers(const Files& content) : content(content) {}
+        bool Exists(const std::string& path) const override { return LayerOf(path).Exists(path); }
+        std::optional<std::string> Read(const std::string& path) const override { return LayerOf(path).Read(path); }
+        const Files& LayerOf(const std::string& path) const;
+
+        const Files& content;
+        std::vector<std::shared_ptr<const Files>> mounted;
+    };
+
+    Layers files;
     ImageDecoder decodeImage;
     std::map<std::string, std::shared_ptr<Texture>> textures;
     std::map<std::string, Clip> clips;

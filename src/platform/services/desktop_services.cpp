@@ -4,6 +4,7 @@
 #include "platform/services/desktop_device.h"
 #include "platform/services/file_reporting.h"
 #include "platform/services/http_remote_config.h"
+#include "platform/services/zip_asset_delivery.h"
 
 namespace gp {
 namespace {
@@ -35,10 +36,12 @@ Services MakeDesktopServices(DesktopServiceOptions options) {
     const DataFolder& data = *services.data;
     services.http = std::make_unique<CurlHttp>();
     services.remoteConfig = std::make_unique<HttpRemoteConfig>(*services.http, data);
+    services.packs = std::make_unique<ZipAssetDelivery>(options.contentFolder / "../packs", *services.http, data);
     services.crashLog = std::make_unique<FileCrashLog>(data.Locate("logs/crash.log"), options.onCrashLog);
     services.trail = std::make_unique<FileErrorTrail>(data.Locate("logs/trail.log"));
     services.textAnalytics = std::make_unique<FileTextAnalytics>(data.Locate("logs/events-text.log"));
-    services.typedAnalytics = std::make_unique<FileTypedAnalytics>(data.Locate("logs/events-typed.log"), options.onEvent);
+    services.typedAnalytics =
+        std::make_unique<FileTypedAnalytics>(data.Locate("logs/events-typed.log"), options.onEvent);
     services.review = std::make_unique<NoAppReview>();
     services.push = std::make_unique<NoPushNotifications>();
     services.device = std::make_unique<DesktopDevice>(data, std::move(options));

@@ -12,6 +12,8 @@ namespace gp {
 
 struct DesktopServiceOptions {
     std::filesystem::path dataFolder;
+    /// The asset packs of the installation are in the folder "packs" beside it.
+    std::filesystem::path contentFolder = {};
     /// In place of the system's opener.
     std::function<void(const std::string& url)> openLink = {};
     /// In place of the system's language; a name such as "English".

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/services/asset_delivery.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/device.h"
 #include "platform/services/http.h"
@@ -18,6 +19,7 @@ struct Services {
     std::unique_ptr<Device> device;
     std::unique_ptr<Http> http;
     std::unique_ptr<RemoteConfig> remoteConfig;
+    std::unique_ptr<AssetDelivery> packs;
     std::unique_ptr<CrashLog> crashLog;
     std::unique_ptr<ErrorTrail> trail;
     std::unique_ptr<TextAnalytics> textAnalytics;
@@ -29,6 +31,7 @@ struct Services {
     void Poll() {
         http->Poll();
         remoteConfig->Poll();
+        packs->Poll();
     }
 };
 

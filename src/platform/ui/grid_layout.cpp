@@ -12,6 +12,7 @@ void GridLayout::Describe(Schema<GridLayout>& schema) {
         .Enum("constraint", &GridLayout::constraint, {"flexible", "columns", "rows"})
         .Field("fixedCount", &GridLayout::fixedCount)
         .Field("align", &GridLayout::align)
+        .Field("alignLastRow", &GridLayout::alignLastRow)
         .Field("fitContent", &GridLayout::fitContent);
 }
 
@@ -31,10 +32,12 @@ void GridLayout::Arrange() {
     for (const Ref<SceneObject>& child : children) {
         if (!child->IsActiveSelf()) continue;
         const auto [row, column] = std::div(index++, columns);
+        const int emptyCells = alignLastRow ? std::max(0, (row + 1) * columns - cells) : 0;
+        const Vec2 cell{static_cast<float>(column) + static_cast<float>(emptyCells) * align.x, -row};
         Rectangle& rect = child->Rect();
         rect.Anchors(Vec2{0}, Vec2{0});
         rect.ExtraSize(cellSize);
-        rect.AnchoredPosition(firstCell + Vec2{column, -row} * pitch + cellSize * rect.Pivot());
+        rect.AnchoredPosition(firstCell + cell * pitch + cellSize * rect.Pivot());
     }
 }
 

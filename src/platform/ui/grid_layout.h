@@ -26,6 +26,8 @@ private:
 
     /// Where the block of cells sits in the rectangle: (0, 1) is the upper left.
     Vec2 align{0, 1};
+    /// A last row that is not full follows `align` too, instead of starting at the left.
+    bool alignLastRow = false;
     /// The rectangle grows with the cells: in width when the rows are fixed, else in height.
     bool fitContent = false;
 };

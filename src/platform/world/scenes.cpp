@@ -48,7 +48,10 @@ std::shared_ptr<SceneLoad> Scenes::Request(Scene scene, bool inBackground) {
         Abandon(*load);
         return load;
     }
-    if (pending) Abandon(*pending);
+    if (pending) {
+        Abandon(*pending);
+        pending->replaced = true;
+    }
     pending = load;
     if (!inFrame && !inBackground) {
         BeginFrame();

@@ -23,6 +23,8 @@ public:
     /// The scene is up, or the load has failed or was replaced by a later one.
     bool IsDone() const { return done; }
     bool HasFailed() const { return failed; }
+    /// It failed only because a later load took its place.
+    bool WasReplaced() const { return replaced; }
     /// 0.9 once only the activation is left, 1 when done.
     float Progress() const { return done ? 1.0f : ready ? 0.9f : 0.0f; }
 
@@ -40,6 +42,7 @@ private:
     bool ready = false;
     bool done = false;
     bool failed = false;
+    bool replaced = false;
 };
 
 /// The list of scenes, each the file "Scenes/" + its name, and the changes between them. A change destroys the old

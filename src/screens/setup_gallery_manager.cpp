@@ -1,0 +1,129 @@
+#include "screens/setup_gallery_manager.h"
+
+#include <algorithm>
+
+#include "core/app_controller.h"
+#include "core/gui_parameters.h"
+#include "core/help_functions.h"
+#include "core/tags_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/world/schema.h"
+#include "screens/caption.h"
+#include "screens/cover_flow_scroll.h"
+#include "screens/new_cross_promo_manager.h"
+
+namespace gp {
+namespace {
+
+/// The remote values are asked for once, at start-up, so their time runs from then: a gallery that is opened later
+/// has nothing to wait for.
+constexpr double kRemoteValuesPatience = 5;
+constexpr float kCheckInterval = 0.5f;
+constexpr float kTabletFontScale = 0.75f;
+
+void ShrinkForTablet(Text& name) {
+    for (int* size : {&name.fontSize, &name.maxSize})
+        *size = TruncateToInt(static_cast<float>(*size) * kTabletFontScale);
+}
+
+/// A grid that outgrows its view would otherwise open at its middle.
+void ScrollToFirstGame(ScrollView& view) {
+    const Ref<GridLayout> grid = view.content ? view.content->Get<GridLayout>() : nullptr;
+    if (!grid) return;
+    grid->Arrange();
+    view.NormalizedPosition({0, 1});
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(SetupGalleryManager);
+
+void SetupGalleryManager::Describe(Schema<SetupGalleryManager>& schema) {
+    schema.Field("galleryGames", &SetupGalleryManager::galleryGames)
+        .Field("crossPromoPrefab", &SetupGalleryManager::crossPromoPrefab)
+        .Field("activityIndicator", &SetupGalleryManager::activityIndicator);
+}
+
+// Closing the gallery ends the task, so each opening tries again.
+void SetupGalleryManager::OnEnable() {
+    if (!isFilled) StartTask(Fill());
+}
+
+Task SetupGalleryManager::Fill() {
+    // Lets the entries be created and the panel lay itself out first.
+    co_await EndOfFrame();
+    while (!App().TAGsManager()->isConfigFetched && GetClock().now < kRemoteValuesPatience) {
+        co_await Seconds(kCheckInterval);
+    }
+    isFilled = true;
+    readyMadeCount = galleryGames.size();
+    SetActive(activityIndicator, false);
+    for (const std::string& id : App().TAGsManager()->PromotedList()) {
+        if (std::ranges::find(shownGames, id) != shownGames.end()) continue;
+        if (const Ref<SceneObject> entry = GetGame(id)) Show(entry, id);
+    }
+    if (const Ref<ScrollView> view = Get<ScrollView>()) ScrollToFirstGame(*view);
+}
+
+void SetupGalleryManager::Show(const Ref<SceneObject>& entry, const std::string& gameID) {
+    shownGames.push_back(gameID);
+    entry->SetActive(true);
+    if (const Ref<CoverFlowScroll> carousel = Get<CoverFlowScroll>()) {
+        carousel->buttonsArray.push_back(entry);
+        entry->SiblingIndex(0);
+        return;
+    }
+    SetCaption(entry, HelpFunctions::GetCurrentGameName(gameID));
+    const Ref<Text> name = entry->GetInChildren<Text>(Among::All);
+    if (name && App().GUIParameters()->isTablet) ShrinkForTablet(*name);
+    entry->BringToFront();
+}
+
+Ref<SceneObject> SetupGalleryManager::GetGame(const std::string& gameID) {
+    const BuiltInGame* game = App().TAGsManager()->GetBuiltInGame(gameID);
+    if (!game || !game->entry) return AddGame(gameID);
+    const auto position = static_cast<std::size_t>(*game->entry);
+    const Ref<SceneObject> entry = position < readyMadeCount ? galleryGames[position] : nullptr;
+    if (entry) AwaitPicture(entry, gameID);
+    return entry;
+}
+
+Ref<SceneObject> SetupGalleryManager::AddGame(const std::string& gameID) {
+    const Ref<ScrollView> view = Get<ScrollView>();
+    if (!view || !crossPromoPrefab || !App().TAGsManager()->GetCrossPromoGame(gameID)) return nullptr;
+    const Ref<SceneObject> entry = Instantiate(crossPromoPrefab, view->content);
+    galleryGames.push_back(entry);
+
+    const auto button = entry->GetInChildren<Button>();
+    const auto manager = entry->GetInChildren<NewCrossPromoManager>();
+    if (button && manager)
+        button->onClick.Subscribe(*manager, [manager, gameID] { manager->PressPromoButton(gameID); });
+    AwaitPicture(entry, gameID);
+    return entry;
+}
+
+void SetupGalleryManager::AwaitPicture(const Ref<SceneObject>& entry, const std::string& gameID) {
+    const auto game = App().TAGsManager()->GetCrossPromoGame(gameID);
+    if (!game) return;
+    if (HelpFunctions::IsPreMenu() && !game->StartCrosspromoImage.empty()) {
+        if (const auto button = entry->GetInChildren<Button>())
+            awaitedPictures.push_back({button->Object(), game, true});
+    } else if (!game->GalleryCrosspromoImage.empty()) {
+        awaitedPictures.push_back({entry, game, false});
+    }
+}
+
+void SetupGalleryManager::LateUpdate() {
+    std::erase_if(awaitedPictures, [](const AwaitedPicture& awaited) {
+        const CrossPromoGame& game = *awaited.game;
+        const Sprite& picture = awaited.isStartPicture ? game.StartCrosspromoSprite : game.GalleryCrosspromoSprite;
+        if (!picture) return false;
+        if (const Ref<Image> image = awaited.holder ? awaited.holder->Get<Image>() : nullptr) image->sprite = picture;
+        return true;
+    });
+}
+
+}  // namespace gp

@@ -1,0 +1,63 @@
+#include <fmt/core.h>
+
+#include "core/core_test.h"
+#include "platform/base/strings.h"
+#include "platform/services/services.h"
+
+namespace gp {
+namespace {
+
+class TesterPanelTest : public CoreTest {
+protected:
+    TesterPanelTest() {
+        SetScene("PreMenu", R"(<object template="Templates/Controller"/><object template="Templates/TesterPanel"/>)");
+    }
+
+    bool IsOfferedWith(const std::string& list) {
+        options.settings = {"testDeviceIds=\"" + list + "\""};
+        Restart();
+        Wait(1.2f);
+        EXPECT_EQ(IsShown("TesterPanel"), IsShown("OpenTesterButton"));
+        return IsShown("OpenTesterButton");
+    }
+};
+
+TEST_F(TesterPanelTest, AReleaseBuildOffersItOnlyOnADeviceThatWasEverListedWhole) {
+    EXPECT_FALSE(IsOfferedWith(""));
+    const std::string id = GetServices().device->Identifier();
+    EXPECT_FALSE(IsOfferedWith(",," + id + "0," + id.substr(1)));
+    EXPECT_TRUE(IsOfferedWith("other," + ToLower(id)));
+    EXPECT_TRUE(IsOfferedWith(""));
+}
+
+TEST_F(TesterPanelTest, ItSwitchesModesAndReachesTheLastStepOfALongRoute) {
+    std::string points;
+    for (int step = 1; step <= 60; ++step) {
+        points += fmt::format(R"(<routePoint step="s{}" location="{}"/>)", step, step < 60 ? "A" : "C");
+    }
+    SetRoute(points);
+    options.debug = true;
+    ASSERT_TRUE(IsOfferedWith(""));
+    MoveTo(1);
+    Tap("OpenTesterButton");
+    Tap("ShowAllItemsMode");
+    EXPECT_TRUE(App().showAllItemsMode && !App().isTestDialogMode);
+    Tap("TestDialogMode");
+    EXPECT_TRUE(App().isTestDialogMode);
+
+    Tap("ShowRouteButton");
+    Tap("CloseTesterButton");
+    EXPECT_FALSE(IsShown("ChooseRoutePanel"));
+    Tap("OpenTesterButton");
+    EXPECT_EQ(View("ShowRouteButton/Text").text, "Show Route");
+    Tap("ShowRouteButton");
+    Move(View("StepsScrollView").box.Center());
+    Wheel(-30);
+    Wait(1);
+    Tap("s60");
+    EXPECT_TRUE(WaitForScene("C"));
+    EXPECT_EQ(App().CurrentStep(), "s60");
+}
+
+}  // namespace
+}  // namespace gp

@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "core/app_controller.h"
+#include "core/json_helper.h"
+#include "core/tags_manager.h"
+#include "menu_test.h"
+#include "platform/ui/text.h"
+#include "rules/game_logic_find.h"
+#include "support/files.h"
+#include "support/find_player.h"
+#include "support/loopback_server.h"
+#include "support/scoped_variable.h"
+
+namespace gp {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string kMoths = "org.example.papermoths";
+const std::string kTiles = "org.example.tidepooltiles";
+
+class PromotionsTest : public MenuTest {
+protected:
+    void ServeValues(const std::string& list, const std::vector<CrossPromoGame>& records = {}) {
+        options.settings = {"remoteConfigUrl=\"" + server.Url("/config") + "\""};
+        server.Serve("/config", R"({"promo_galleryGameID":")" + list + R"(","promo_galleryGamesInfo":)" +
+                                    JsonHelper::ToJson(records) + "}");
+    }
+    void RunUntil(const std::function<bool()>& done) {
+        ASSERT_TRUE(PumpUntil([&] { RunFrames(); }, done));
+    }
+    void StartWithValues() {
+        Restart();
+        RunUntil([] { return App().TAGsManager()->isConfigFetched; });
+    }
+
+    /// The names under a grid's games, in order.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const ObjectView& view : Tree()) {
+            if (view.path.find("/Games/") != view.path.npos && view.text) names.push_back(*view.text);
+        }
+        return names;
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(PromotionsTest, EverySecondStartWaitsOnThePanelWhichFallsBackOnTheBuiltInGames) {
+    Start();
+    RunFrames();
+    EXPECT_FALSE(IsShown("LaunchPromoPanel"));
+
+    Restart();
+    Wait(4.5f);
+    EXPECT_THAT(Names(), IsEmpty());
+    Wait(60);
+    EXPECT_THAT(Names(), ElementsAre("The Clockmaker's Cat", "Paper Moths", "Tidepool Tiles"));
+    Tap("PaperMoths");
+    EXPECT_THAT(Drain().links, ElementsAre("market://details?id=" + kMoths));
+
+    TapKey(Key::Cancel);
+    EXPECT_FALSE(IsShown("LaunchPromoPanel"));
+    TapThroughStory(*this);
+    EXPECT_EQ(SceneName(), "MainMenu");
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(PromotionsTest, TheStartPanelShowsStartPicturesAndShrinksOnATablet) {
+    server.Serve("/start.png", PngBytes(PlainBitmap(2, 2, {})));
+    ServeValues(kMoths + ",", {{.PackageName = kMoths, .StartCrosspromoImage = server.Url("/start.png")}});
+    const auto sizesAt = [&](float dpi) {
+        options.dpi = dpi;
+        options.prefs["SessionsFromLastPromo"] = 1;
+        StartWithValues();
+        RunUntil([&] { return IsShown("PaperMoths") && View("PaperMoths/Button").sprite == "start"; });
+        return Vec2{RectOf("PaperMoths").Width(), FindComponent<Text>("PaperMoths/Plate/Name")->maxSize};
+    };
+    const Vec2 onPhone = sizesAt(320);
+    EXPECT_EQ(sizesAt(160), onPhone * 0.75f);
+    EXPECT_EQ(View("PaperMoths").sprite, "papermoths");
+}
+
+TEST_F(PromotionsTest, ContinueAlsoReleasesThePlainStartScreen) {
+    options.files["Scenes/PreMenu.xml"] = R"(<scene><object template="Templates/Controller"/>
+        <object tag="MainCamera"><PremenuManager crossPromoPanel="LaunchPromoPanel"/></object>
+        <object template="Templates/LaunchPromo"/></scene>)";
+    options.prefs["SessionsFromLastPromo"] = 1;
+    Start();
+    Wait(10);
+    Tap("ContinueButton");
+    EXPECT_TRUE(WaitForScene("Harbour", 6));
+}
+
+TEST_F(PromotionsTest, TheMenusGalleryFollowsTheServersListAndTakesPicturesThatArriveWhileItIsClosed) {
+    StoreTwoLocationsDone();
+    ServeValues(kTiles + ",unknown,new," + kMoths + ",",
+                {{.PackageName = "new", .NameKey = "New", .GalleryCrosspromoImage = server.Url("/late.png")}});
+    StartWithValues();
+    GoToMap();
+    TapAndWait("Gallery");
+    EXPECT_THAT(Names(), ElementsAre("Tidepool Tiles", "New", "Paper Moths"));
+    EXPECT_EQ(View("PromoEntry").sprite, "other");
+    EXPECT_FALSE(IsShown("MapPanel"));
+
+    Tap("PromoEntry");
+    const Output output = Drain();
+    EXPECT_THAT(output.links, ElementsAre("market://details?id=new"));
+    ASSERT_TRUE(output.Event("OpenGallery") && output.Event("OpenGalleryCrossPromo"));
+    EXPECT_EQ(output.Event("OpenGalleryCrossPromo")->parameters,
+              (EventParameters{{"LevelName", "MainMenu"}, {"LevelIndex", 0}, {"GameID", "new"}}));
+
+    TapKey(Key::Cancel);
+    EXPECT_TRUE(IsShown("MapPanel") && IsShown("DialogCanvas"));
+    server.Serve("/late.png", PngBytes(PlainBitmap(2, 2, {})));
+    RunUntil([] { return bool{App().TAGsManager()->GetCrossPromoGame("new")->GalleryCrosspromoSprite}; });
+    TapAndWait("Gallery");
+    EXPECT_EQ(View("PromoEntry").sprite, "late");
+
+    // Cached values keep the list, but bring no records.
+    server.Serve("/config", "", 503);
+    StartWithValues();
+    GoToMap();
+    TapAndWait("Gallery");
+    EXPECT_THAT(Names(), ElementsAre("Tidepool Tiles", "Paper Moths"));
+}
+
+TEST_F(PromotionsTest, TheGalleryButtonHidesFromANewPlayerAndWhenPromotionIsOff) {
+    StartOnMap();
+    EXPECT_FALSE(IsShown("Gallery"));
+
+    Quit();
+    StoreTwoLocationsDone();
+    options.settings = {"showCrossPromo=false"};
+    Start();
+    RunFrames();
+    EXPECT_FALSE(IsShown("LaunchPromoPanel"));
+    GoToMap();
+    EXPECT_FALSE(IsShown("Gallery"));
+}
+
+TEST_F(PromotionsTest, TheEndScreensCarouselNamesTheGameInItsMiddle) {
+    StoreTwoLocationsDone();
+    FindPlayer player{*this};
+    player.SkipTutorials();
+    ServeValues("unknown," + kMoths + "," + kTiles + ",");
+    StartWithValues();
+    player.Enter("Chandlery");
+    player.FindAll();
+    ASSERT_TRUE(WaitForObject("EndScreen"));
+    Wait(3);
+    TapAndWait("CornerButton");
+    EXPECT_EQ(View("NewCrossPromoPanel/Title/Text").text, "Paper Moths");
+
+    Drag({800, 360}, {400, 360});
+    Wait(2);
+    EXPECT_EQ(View("NewCrossPromoPanel/Title/Text").text, "Tidepool Tiles");
+    Tap({640, 360});
+    EXPECT_THAT(Drain().links, ElementsAre("market://details?id=" + kTiles));
+
+    TapAndWait("NewCrossPromoPanel/CloseButton");
+    EXPECT_TRUE(GameLogicFind::Present()->ignoreClickCounting);
+    Tap("Results/Menu");
+    EXPECT_TRUE(WaitForScene("MainMenu"));
+}
+
+class LastDialogTest : public GameTest {
+protected:
+    void EndTheStory() {
+        if (IsRunning()) Prefs().DeleteAll();
+        options.prefs = {{"routeStep", "routeEnded"}, {"routeStepIndex", 11}};
+        Restart();
+        RunFrames();
+        Goto("Harbour");
+        ASSERT_TRUE(WaitForScene("LoadScreen"));
+        TapThroughStory(*this);
+    }
+    void Install(const std::string& id) { WriteFile(DataPath() + "/applications/" + id + ".desktop", ""); }
+
+    ScopedVariable home{"XDG_DATA_HOME", DataPath()};
+};
+
+TEST_F(LastDialogTest, PromotesTheFirstGameNotInstalledAndEveryWayOutLeadsToTheMenu) {
+    Install("org.example.clockmakerscat");
+    for (const std::string way : {"DownloadButton", "NoButton", "CloseButton", "the back key"}) {
+        SCOPED_TRACE(way);
+        EndTheStory();
+        EXPECT_EQ(View("LastDialog/Panel/Title/Text").text, "Paper Moths");
+        EXPECT_EQ(View("LastDialog/Panel/Icon").sprite, "papermoths");
+        way.ends_with("Button") ? Tap(way) : TapKey(Key::Cancel);
+        EXPECT_TRUE(WaitForScene("MainMenu"));
+        const Output output = Drain();
+        EXPECT_EQ(output.links.size(), way == "DownloadButton" ? 1u : 0u);
+        EXPECT_EQ(output.Event("ClickInNewPromo") != nullptr, way == "DownloadButton");
+    }
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(LastDialogTest, OpensNoLinkOfflineAndStepsAsideWhenEveryGameIsInstalled) {
+    options.internetReachable = false;
+    EndTheStory();
+    Tap("DownloadButton");
+    EXPECT_EQ(View("Dialog/Panel/Message").text, "No Internet connection!");
+    EXPECT_THAT(Drain().links, IsEmpty());
+
+    for (const std::string& id : App().TAGsManager()->PromotedList()) Install(id);
+    EndTheStory();
+    EXPECT_EQ(SceneName(), "MainMenu");
+}
+
+}  // namespace
+}  // namespace gp
