@@ -36,6 +36,7 @@ REGISTER_COMPONENT(TransformKeys);
 void TransformKeys::Describe(Schema<TransformKeys>& schema) {
     schema.Field("repoID", &TransformKeys::repoID)
         .Field("activeImage", &TransformKeys::activeImage)
+        .Field("startPosKey", &TransformKeys::startPosKey)
         .HandlerWith<const PointerEvent&>("OnMouseDown", &TransformKeys::OnMouseDown)
         .HandlerWith<const PointerEvent&>("OnMouseUp", &TransformKeys::OnMouseUp);
 }
@@ -102,10 +103,12 @@ void TransformKeys::OnMouseUp() {
 
     const bool overAnotherPlace = mouseOverPosition && mouseOverPosition != myCurrentPlace;
     if (!overAnotherPlace && (!closiestSlot || myCurrentPlace)) {
-        if (isTargetable) BackToStart();
-        return;
+        if (!isTargetable) return;
+        LogVacatedPlace();
+        return BackToStart();
     }
     const Ref<PlaceKeysController> target = AcceptingTarget();
+    if (!target) LogVacatedPlace();
     Unplug();
     if (!target) return BackToStart();
     if (const Ref<TransformKeys> other = target->Key()) other->BackToStart();
@@ -139,11 +142,14 @@ Ref<PlaceKeysController> TransformKeys::AcceptingTarget() const {
     return closiestSlot && closiestSlot->Accepts(repoID) ? closiestSlot : nullptr;
 }
 
+void TransformKeys::LogVacatedPlace() const {
+    if (myCurrentPlace) VrekUtils::VrekDebugOut("keyAtThePlace = null ");
+}
+
 void TransformKeys::LeavePlace() {
     if (!myCurrentPlace) return;
     myCurrentPlace->keyAtThePlace = nullptr;
     myCurrentPlace = nullptr;
-    VrekUtils::VrekDebugOut("keyAtThePlace = null ");
 }
 
 void TransformKeys::Unplug() {
@@ -163,7 +169,7 @@ void TransformKeys::TakePlace(PlaceKeysController& place) {
     myCurrentPlace = place;
     Rect().Scale(1);
     CatchPointer(false);
-    StartMove(place.Object());
+    StartMove(place.Rect().Position(), place.Object());
 }
 
 void TransformKeys::BackToStart() {
@@ -177,26 +183,25 @@ void TransformKeys::BackToStart() {
         LoadPicture();
     }
     Rect().Scale(1);
-    StartMove(repoSlot);
+    StartMove(startPosKey, repoSlot);
 }
 
 // A key that is displaced while still on its way turns round, or it would land on a place that is no longer its own.
-void TransformKeys::StartMove(const Ref<SceneObject>& parent) {
+void TransformKeys::StartMove(Vec2 moveto, const Ref<SceneObject>& parent) {
     if (!parent || (!isTargetable && !IsMoving())) return;
     StopTask(move);
     isTargetable = false;
-    move = StartTask(MoveToStart(parent));
+    move = StartTask(MoveToStart(moveto, parent));
 }
 
-Task TransformKeys::MoveToStart(Ref<SceneObject> parent) {
+Task TransformKeys::MoveToStart(Vec2 moveto, Ref<SceneObject> parent) {
     for (bool arrived = false; !arrived;) {
         const Vec2 target = parent->Rect().Position();
         arrived = glm::distance(Rect().Position(), target) <= 1;
         Rect().Position(MoveTowards(Rect().Position(), target, kMoveStep));
         co_await NextFrame();
     }
-    const bool toBar = parent == repoSlot;
-    if (toBar) {
+    if (parent == repoSlot) {
         repoSlot->SetActive(true);
         RepositoryCatcher::LayOutBar();
     }
@@ -206,8 +211,13 @@ Task TransformKeys::MoveToStart(Ref<SceneObject> parent) {
     move = 0;
     isTargetable = true;
     CatchPointer(true);
-    FillParent(toBar ? kSlotMargin : 0);
-    if (!toBar) ReportArrival(*parent);
+    const bool isReturn = moveto == startPosKey;
+    FillParent(isReturn ? kSlotMargin : 0);
+    if (const Ref<RepositoryCatcher> bar = RepositoryCatcher::Instance; bar && !isReturn) {
+        const auto event = bar->isHashed ? Rule::ET_didPutOnPlace : Rule::ET_didPlugIntoSlot;
+        if (RaiseRuleEvent(event, parent->Name())) co_return;
+        bar->CheckKeysAtPosition();
+    }
     VrekUtils::VrekDebugOut("TransformKeys : end of move - " + Object().Name());
 }
 
@@ -215,13 +225,6 @@ void TransformKeys::FillParent(float margin) {
     Rect().Anchors(Vec2{margin}, Vec2{1 - margin});
     Rect().Offsets(Vec2{0}, Vec2{0});
     Rect().Scale(1);
-}
-
-void TransformKeys::ReportArrival(const SceneObject& place) {
-    const Ref<RepositoryCatcher> bar = RepositoryCatcher::Instance;
-    if (!bar) return;
-    if (RaiseRuleEvent(bar->isHashed ? Rule::ET_didPutOnPlace : Rule::ET_didPlugIntoSlot, place.Name())) return;
-    bar->CheckKeysAtPosition();
 }
 
 }  // namespace gp

@@ -53,13 +53,14 @@ private:
     void OnMouseUp(const PointerEvent& event);
     Ref<PlaceKeysController> CheckDistance() const;
     Ref<PlaceKeysController> AcceptingTarget() const;
+    void LogVacatedPlace() const;
     void LeavePlace();
     void Unplug();
     void TakePlace(PlaceKeysController& place);
-    void StartMove(const Ref<SceneObject>& parent);
-    Task MoveToStart(Ref<SceneObject> parent);
+    void StartMove(Vec2 moveto, const Ref<SceneObject>& parent);
+    /// Follows `parent`, which may scroll meanwhile; `moveto` only tells a return from a move to a place.
+    Task MoveToStart(Vec2 moveto, Ref<SceneObject> parent);
     void FillParent(float margin);
-    void ReportArrival(const SceneObject& place);
     void CatchPointer(bool catches);
 
     Sprite startImage;
@@ -68,6 +69,8 @@ private:
     Ref<SceneObject> repoSlot;
     Ref<PlaceKeysController> myCurrentPlace;
     bool checkPress = false;
+    /// The target that stands for the bar; no place may lie there.
+    Vec2 startPosKey{0};
     /// The move under way, if any.
     TaskId move = 0;
     Ref<TransparencyGroup> cvsGrp;

@@ -106,6 +106,12 @@ TEST_F(JigsawTest, TheFitScalesPlatePiecesAndHomesAlike) {
     EXPECT_TRUE(Mode().endGame);
 }
 
+TEST_F(JigsawTest, ATallPictureIsFittedToTheReferenceWidth) {
+    Play("", "", R"(<edit path="BackgroundArt" anchor="0.5 0.5" size="1000 2000"/>)");
+    EXPECT_EQ(FindObject("BackgroundArt")->Rect().Size(), Vec2(1500, 3000));
+    EXPECT_NEAR(Piece(1).Rect().Width(), 720, 0.01f);
+}
+
 TEST_F(JigsawTest, EveryFormStartsWrongAndTurnsByItsOwnStep) {
     for (const auto& [form, step] : {std::pair{"triangle", 120}, {"hexagonal", 60}, {"circle", 45}, {"square", 90}}) {
         SCOPED_TRACE(form);

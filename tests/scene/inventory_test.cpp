@@ -211,6 +211,15 @@ TEST_F(InventoryTest, AFingerThatSlidesOntoTheBarTakesAKeyAndLetsItGo) {
     EXPECT_EQ(Where(Matches()), "Slot1");
 }
 
+TEST_F(InventoryTest, APressOnTheBarDoesNotPullAtALockedKey) {
+    Play();
+    Winder().isTargetable = false;
+    const Vec2 rest = Winder().Rect().Position();
+    Tap(rest + 20.0f);
+    EXPECT_TRUE(Drain().Logged("selected item winder"));
+    EXPECT_EQ(Winder().Rect().Position(), rest);
+}
+
 TEST_F(InventoryTest, AKeyBeyondTheLastSlotIsLoggedAndDropped) {
     Play(R"(repoSlots="Slot1 Slot2")");
     Bar().AddItemToRepository("brass_key");

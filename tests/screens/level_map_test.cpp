@@ -2,6 +2,7 @@
 
 #include "menu_test.h"
 #include "screens/cover_flow_scroll.h"
+#include "screens/menu_buttons.h"
 
 namespace gp {
 namespace {
@@ -43,6 +44,22 @@ TEST_F(LevelMap, WithoutARouteOpensWhatWasReachedAndPlayGoesToTheFurthest) {
     EXPECT_TRUE(IsShown("Level1Button/Marker"));
     Tap("PlayButton");
     EXPECT_TRUE(WaitForScene("Chandlery"));
+}
+
+TEST_F(LevelMap, AButtonCanSwapItsPictureGoUnratedOrNameNoLocation) {
+    StoreTwoLocationsDone();
+    options.files["Levels/Chandlery.xml"] = R"(<scene name="Chandlery" itemScore="-1" baseTime="20"/>)";
+    options.files["Scenes/MainMenu.xml"] = R"(<scene><object name="SelectLevels"><Canvas/><MenuButtons/>
+        <object name="Level2Button" template="Templates/Menu/Pin" arg.location="Chandlery">
+          <SelectLevel lockImage="" backImage="Ring" unlockedSprite="Images/Ui/star"/></object>
+        <object name="Level99Button"><SelectLevel/></object>
+        </object></scene>)";
+    StartOnMap();
+    EXPECT_FALSE(IsShown("Level2Button/Stars") || IsShown("Level99Button"));
+    EXPECT_THAT(TakeErrors(), testing::Contains(EndsWith("no location for SelectLevels/Level99Button")));
+    EXPECT_EQ(View("Level2Button/Ring").sprite, "star");
+    FindComponent<MenuButtons>("SelectLevels")->ClearPlayerPrefs(nullptr);
+    EXPECT_EQ(View("Level2Button/Ring").sprite, "pin");
 }
 
 TEST_F(LevelMap, ALockedPinExplainsItselfAndAnOpenOneEnters) {
@@ -157,6 +174,20 @@ TEST_F(LevelMap, TheCarouselOpensOnTheLastLocationAndSettlesAfterADrag) {
     EXPECT_NEAR(View("HarbourCard").box.Center().x, 640, 1);
     Tap("HarbourCard");
     EXPECT_TRUE(WaitForScene("Harbour"));
+}
+
+TEST_F(LevelMap, ACarouselClosedUnderTheFingerSettlesWhenItOpensAgain) {
+    StartOnMap();
+    TapAndWait("MenuButton");
+    const Vec2 middle = View("HarbourCard").box.Center();
+    Down(middle);
+    for (const float way : {40.0f, 90.0f}) Move(middle - Vec2{way, 0});
+    ASSERT_LT(View("HarbourCard").box.Center().x, 620);
+    TapKey(Key::Cancel);
+    Up(middle);
+    TapAndWait("MenuButton");
+    Wait(1);
+    EXPECT_NEAR(View("HarbourCard").box.Center().x, 640, 1);
 }
 
 using Carousel = GameTest;

@@ -52,6 +52,17 @@ TEST_F(MainMenu, PlayLeadsThroughTwoLevelsWithAMessageOnTheMapBeforeEach) {
     EXPECT_TRUE(IsShown("CottageBunch/Marker"));
 }
 
+TEST_F(MainMenu, PlayReturnsToALocationThatWasLeftUnfinished) {
+    StoreTwoLocationsDone();
+    StartOnMap();
+    for (int visit = 0; visit < 2; ++visit) {
+        Tap("PlayButton");
+        ASSERT_TRUE(WaitForScene("Cottage"));
+        RunFrames(2);
+        GoToMap();
+    }
+}
+
 TEST_F(MainMenu, TheBackKeyClosesOnePanelAtATime) {
     StartOnMap();
     const std::vector<std::vector<std::pair<const char*, const char*>>> stacks{
