@@ -2,7 +2,7 @@
 
 #include "core/app_controller.h"
 #include "menu_test.h"
-#include "support/find_player.h"
+#include "support/game_player.h"
 
 namespace gp {
 namespace {
@@ -11,45 +11,33 @@ using MainMenu = MenuTest;
 using testing::ElementsAre;
 using testing::EndsWith;
 
-TEST_F(MainMenu, PlayLeadsThroughTwoLevelsWithAMessageOnTheMapBeforeEach) {
-    FindPlayer player(*this);
-    player.SkipTutorials();
-    Start();
-    RunFrames(2);
-    TapThroughStory(*this);
-    const auto readMessage = [&] {
-        ASSERT_TRUE(WaitForScene("MainMenu"));
+TEST_F(MainMenu, TapsAloneLeadThroughTwoLevelsAndResumeAfterAQuit) {
+    GamePlayer player(*this);
+    const auto arriveOnMap = [&](bool withMessage) {
+        player.PlayUntil([&] { return SceneName() == "MainMenu"; });
         Wait(1);
-        EXPECT_TRUE(IsStoryShown());
+        EXPECT_EQ(IsStoryShown(), withMessage);
         TapThroughStory(*this);
     };
+    Start();
     for (const std::string location : {"Harbour", "Chandlery"}) {
-        readMessage();
+        arriveOnMap(true);
         Tap("PlayButton");
         ASSERT_TRUE(WaitForScene(location));
         EXPECT_EQ(Prefs().GetInt("PayForLocation" + location), 1);
-        RunFrames(2);
-        TapThroughStory(*this);
-        player.FindAll();
-        ASSERT_TRUE(WaitForObject("EndScreen"));
+        player.PlayUntil([&] { return IsShown("EndScreen"); });
         Wait(1);
         EXPECT_THAT(*View("Won" + location + "FirstPass").sprite, EndsWith("slot_earned"));
         EXPECT_FALSE(IsShown("ContentPanel/CottageRow"));
-        TapAndWait("Results/StandButton");
-        TapKey(Key::Cancel);
-        Wait(0.7f);
-        Tap("Results/Next");
     }
-    readMessage();
-    EXPECT_TRUE(IsShown("Level1Button/Stars") && IsShown("Level2Button/Stars"));
+    arriveOnMap(true);
+    EXPECT_TRUE(Drain().Event("EventTutorialComplete"));
 
     Restart();
-    RunFrames();
-    Goto("MainMenu");
-    ASSERT_TRUE(WaitForScene("MainMenu"));
-    RunFrames(2);
-    EXPECT_FALSE(IsStoryShown());
-    EXPECT_TRUE(IsShown("CottageBunch/Marker"));
+    arriveOnMap(false);
+    EXPECT_TRUE(IsShown("Level1Button/Stars") && IsShown("Level2Button/Stars") && IsShown("CottageBunch/Marker"));
+    Tap("PlayButton");
+    EXPECT_TRUE(WaitForScene("Cottage"));
 }
 
 TEST_F(MainMenu, PlayReturnsToALocationThatWasLeftUnfinished) {

@@ -59,6 +59,11 @@ TEST_F(Stand, ATimedReplayRunsAgainstTheClockAndEarnsItsAward) {
     Wait(1);
     EXPECT_THAT(*View("WonHarbourTimer").sprite, testing::EndsWith("slot_earned"));
 
+    TapAndWait("Results/StandButton");
+    TapKey(Key::Cancel);
+    Wait(0.7f);
+    EXPECT_FALSE(IsShown("MainStandPanel"));
+
     Drain();
     Tap("WonHarbourSecondPass");
     ExpectReplayEvent(Drain(), "Harbour", 2, "WinScreen Stand");
