@@ -15,7 +15,7 @@ namespace gp {
 namespace {
 
 using Language = LanguagePanelManager::Language;
-using enum Language;
+using enum LanguagePanelManager::Language;
 
 struct Spelling {
     std::string_view name;
