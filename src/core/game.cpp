@@ -7,6 +7,7 @@
 #include "core/app_controller.h"
 #include "core/gui_parameters.h"
 #include "core/xml_assets.h"
+#include "platform/resources/resources.h"
 #include "platform/world/scenes.h"
 
 namespace gp {
@@ -31,6 +32,11 @@ std::optional<std::string> StartGame(const GameOptions& options) {
     if (!gameMap) return fmt::format("the game map {}.xml is missing", kGameMapPath);
     const auto locations = gameMap->All("location");
     if (locations.empty()) return fmt::format("the game map {}.xml has no location", kGameMapPath);
+
+    // The start screen leads nowhere else, so the player would be left facing it.
+    if (!GetResources().Exists(fmt::format("Scenes/{}", kMainMenuName))) {
+        return fmt::format("Scenes/{}.xml is missing", kMainMenuName);
+    }
 
     GetScenes().List(SceneList(locations));
     GetScenes().Load(kPreMenuScene);

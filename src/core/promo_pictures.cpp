@@ -3,6 +3,8 @@
 #include "core/help_functions.h"
 #include "core/progress.h"
 #include "platform/base/strings.h"
+#include "platform/graphics/display.h"
+#include "platform/resources/background_sprite.h"
 #include "platform/resources/resources.h"
 #include "platform/services/services.h"
 
@@ -22,13 +24,12 @@ std::optional<std::string> CacheFileOf(const std::string& address) {
 
 /// Drops a file of another version. Both pictures share one version, so once the other picture has arrived, nothing
 /// would show that this one is old.
-Sprite FromCache(const CrossPromoGame& game, const std::string& file) {
+std::optional<std::string> FromCache(const CrossPromoGame& game, const std::string& file) {
     if (Prefs().GetString(keys::PictureVersion(game.PackageName)) != game.Version) {
         GetServices().data->Discard(file);
         return {};
     }
-    auto bytes = HelpFunctions::LoadImageFromPath(file);
-    return bytes ? GetResources().DecodeSprite(FileStem(file), std::move(*bytes)) : Sprite{};
+    return HelpFunctions::LoadImageFromPath(file);
 }
 
 void StoreInCache(const CrossPromoGame& game, const std::string& file, std::string_view bytes) {
@@ -45,11 +46,17 @@ Task FetchPromoPicture(std::shared_ptr<CrossPromoGame> game, PromoPicture pictur
     Sprite& sprite = isGallery ? game->GalleryCrosspromoSprite : game->StartCrosspromoSprite;
     const std::optional<std::string> cacheFile = CacheFileOf(address);
 
-    if (cacheFile) sprite = FromCache(*game, *cacheFile);
+    if (auto cached = cacheFile ? FromCache(*game, *cacheFile) : std::nullopt) {
+        BackgroundSprite decoded{GetResources(), GetDisplay(), FileStem(*cacheFile), std::move(*cached)};
+        while (!decoded.IsReady()) co_await NextFrame();
+        sprite = decoded.Result();
+    }
     while (!sprite && !address.empty()) {
         const auto download = GetServices().http->Get({.url = address, .sizeLimit = kSizeLimit});
         while (!download->done) co_await NextFrame();
-        if (download->error.empty()) sprite = GetResources().DecodeSprite(FileStem(address), download->body);
+        BackgroundSprite decoded{GetResources(), GetDisplay(), FileStem(address), download->body};
+        while (!decoded.IsReady()) co_await NextFrame();
+        sprite = decoded.Result();
         if (!sprite) {
             LogInfo(download->error.empty() ? "Not a picture: " + address : download->error);
             co_await Seconds(kRetryDelay);

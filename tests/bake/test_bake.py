@@ -104,7 +104,8 @@ class BakeTest(unittest.TestCase):
         self.assertEqual([(self.output / f"Room/{name}.png").exists() for name in ("box", "crate")], [False, True])
         picture.unlink()
         self.bake()
-        self.assertEqual(sorted(os.listdir(self.output)), [".baked", "Scenes", "notes.txt"])
+        self.assertEqual(sorted(os.listdir(self.output)), ["Scenes", "manifest.txt", "notes.txt"])
+        self.assertEqual((self.output / "manifest.txt").read_text(), "5 Scenes/a.xml\nend\n")
 
     def test_music_is_as_long_as_its_bars_and_rings_on_into_its_start(self):
         self.write("art/music/air.abc", "X:1\nT:Air\nM:3/4\nL:1/4\nQ:1/4=180\nK:C\nz3 | z c z |]\n")

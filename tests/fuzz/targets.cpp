@@ -4,9 +4,9 @@
 
 #include "core/app_controller.h"
 #include "core/help_functions.h"
+#include "core/json_helper.h"
 #include "core/preference_keys.h"
 #include "core/tags_manager.h"
-#include "core/json_helper.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/runtime.h"
 #include "platform/services/services.h"
@@ -42,7 +42,7 @@ constexpr const char* kFindLevel = R"(
 /// The real controller with next to nothing around it, since every object slows every run.
 void MakeSmallGame(HarnessOptions& options) {
     options.files = {
-        {kMap, R"(<map><sounds defaultback="menu"/><vars markedTextColor="#ff0000" beat="2"/>
+        {kMap, R"(<map><vars markedTextColor="#ff0000" beat="2"/>
                   <location name="Hall"/><location name="Room"/></map>)"},
         {kRoute, R"(<route><routePoint step="1" location="Room"/><routePoint step="2" location="Hall"/></route>)"},
         {"Languages/en.json", R"({"caption": "A ##marked## word"})"},
@@ -54,9 +54,11 @@ void MakeSmallGame(HarnessOptions& options) {
         {"Scenes/LoadScreen.xml", "<scene/>"},
         {"Scenes/Hall.xml", "<scene/>"},
         {kRoom, "<scene/>"},
+        // Nothing is drawn, so a header will do for the largest file.
+        {"Images/Cottage/background.png", std::string{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x0a\0\0\0\x05\0", 24}},
     };
-    for (const std::string_view mark : {keys::kZoomInfoWasShown, keys::kZoomInfoPanelWasShown,
-                                        keys::kHintInfoPanelShown, keys::kFirstTutorial}) {
+    for (const std::string_view mark :
+         {keys::kZoomInfoWasShown, keys::kZoomInfoPanelWasShown, keys::kHintInfoPanelShown, keys::kFirstTutorial}) {
         options.prefs[std::string{mark}] = 1;
     }
 }
@@ -121,7 +123,7 @@ void PlayRules(Harness& game, const std::string& input) {
 void PlayKeypoints(Harness& game, const std::string& input) {
     game.options.files["Images/Room/flights.xml"] = input;
     game.options.files[kRoom] = R"(
-        <scene><object template="Templates/LevelCanvas" arg.folder="CliffPath"><edit path="Items">
+        <scene><object template="Templates/LevelCanvas" arg.folder="Cottage"><edit path="Items">
           <object name="looped" template="Templates/Gull" arg.flights="Images/Room/flights" arg.flight="0"/>
           <object name="once" template="Templates/Gull" arg.flights="Images/Room/flights" arg.flight="1">
             <AnimatedItemController isLooped="false"/>
@@ -150,10 +152,10 @@ void PlayStory(Harness& game, const std::string& input) {
     Poke(game);
 }
 
-/// The map and the route also meet the real menu, on one input in eight: it takes much longer than all the rest.
+/// The map and the route also meet the real menu, on one input in sixteen: it takes much longer than all the rest.
 void PlayCatalogue(Harness& game, const char* file, const std::string& input) {
     game.options.files[file] = input;
-    if (input.size() % 8 == 0) game.options.files.erase("Scenes/MainMenu.xml");
+    if (input.size() % 16 == 0) game.options.files.erase("Scenes/MainMenu.xml");
     try {
         game.Start();
     } catch (const std::runtime_error&) {
@@ -195,10 +197,9 @@ void PlayLanguage(Harness& game, const std::string& input) {
 
 void PlayRemoteValues(Harness& game, const std::string& input) {
     // The cached answer goes through the same reader as a fresh one, and starts no downloads from made-up addresses.
+    DataFolder{game.DataPath()}.Write("remote-config.json", input);
+    if (input.size() % 16 == 0) game.options.files.erase("Scenes/MainMenu.xml");
     game.Start();
-    GetServices().data->Write("remote-config.json", input);
-    if (input.size() % 8 == 0) game.options.files.erase("Scenes/MainMenu.xml");
-    game.Restart();
     Pass(3);
     const TAGsManager& tags = *App().TAGsManager();
     JsonHelper::FromJson(GetServices().remoteConfig->GetJson(TAGsManager::promo_galleryGamesInfo, "{}"));
@@ -210,8 +211,8 @@ void PlayRemoteValues(Harness& game, const std::string& input) {
 }
 
 constexpr FuzzTarget kTargets[] = {
-    {"scene", PlayScene, true}, {"rules", PlayRules}, {"keypoints", PlayKeypoints},
-    {"story", PlayStory},       {"map", PlayMap},     {"level", PlayLevel},
+    {"scene", PlayScene, true}, {"rules", PlayRules},       {"keypoints", PlayKeypoints},
+    {"story", PlayStory},       {"map", PlayMap},           {"level", PlayLevel},
     {"route", PlayRoute},       {"language", PlayLanguage}, {"remote", PlayRemoteValues},
 };
 

@@ -10,8 +10,9 @@ import props
 import sounds
 from common import ROOT, TOOLS, BakeError, in_parallel
 
-# Lists what the bake put into a folder, so that it never removes anything else.
-_MANIFEST = ".baked"
+# Lists what the bake put into a folder, so that it never removes anything else, and so that the game can tell
+# when a file is missing or cut short: a line of "SIZE PATH" for each, then the line "end".
+_MANIFEST = "manifest.txt"
 
 
 class _Recipe(NamedTuple):
@@ -70,11 +71,13 @@ def _gather(folders):
 
 def mirror(files, output):
     manifest = output / _MANIFEST
-    before = set(manifest.read_text().splitlines()) if manifest.exists() else set()
+    old = manifest.read_text() if manifest.exists() else ""
+    before = {line.split(" ", 1)[1] for line in old.splitlines()[:-1]}
     for path in before - files.keys():
         _remove(output / path, output)
-    if before != files.keys():
-        manifest.write_text("".join(f"{path}\n" for path in sorted(files)))
+    new = "".join(f"{files[path].stat().st_size} {path}\n" for path in sorted(files)) + "end\n"
+    if new != old:
+        manifest.write_text(new)
     for path, file in files.items():
         target = output / path
         if not target.exists() or _stamp(target) != _stamp(file):

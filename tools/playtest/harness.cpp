@@ -10,6 +10,7 @@
 #include "platform/desktop/picture_files.h"
 #include "platform/graphics/pango_text_engine.h"
 #include "platform/preferences/sqlite_storage.h"
+#include "platform/resources/content_check.h"
 #include "platform/runtime.h"
 #include "platform/services/desktop_services.h"
 #include "platform/world/scenes.h"
@@ -48,6 +49,23 @@ void StorePreferences(const std::string& data, PreferenceMap values) {
     if (!storage.Store(values)) throw std::runtime_error("Cannot store the preferences in " + data);
 }
 
+class WatchedStorage final : public PreferenceStorage {
+public:
+    WatchedStorage(const HarnessOptions& options, const std::string& data) : options(options), storage(data) {}
+
+    PreferenceMap Load() override { return storage.Load(); }
+    bool Store(const PreferenceMap& values) override {
+        if (options.onSave) options.onSave(values, false);
+        const bool written = storage.Store(values);
+        if (options.onSave && written) options.onSave(values, true);
+        return written;
+    }
+
+private:
+    const HarnessOptions& options;
+    SqliteStorage storage;
+};
+
 int FramesIn(float seconds) {
     // Rounding must not turn a whole number of frames into one more.
     return std::max(CeilToInt(seconds / Harness::kFrameTime * (1 - 1e-6f)), 1);
@@ -70,7 +88,7 @@ struct Harness::Session {
           files(options.content, options.files, options.hiddenFiles),
           display(options.screen, options.dpi),
           audio(recorder),
-          preferences(data),
+          preferences(options, data),
           services(MakeRecordedServices(options, data, recorder)),
           runtime({.display = display,
                    .audio = audio,
@@ -87,7 +105,7 @@ struct Harness::Session {
     LayeredFiles files;
     VirtualDisplay display;
     VirtualAudio audio;
-    SqliteStorage preferences;
+    WatchedStorage preferences;
     Services services;
     Runtime runtime;
     std::uint64_t frames = 0;
@@ -106,6 +124,7 @@ void Harness::Start() {
     rig->recorder.echo = options.echoLog;
     StorePreferences(DataPath(), std::exchange(options.prefs, {}));
     session = std::make_unique<Session>(options, DataPath(), rig->recorder);
+    if (options.checkContent) CheckContent(options.content.front());
     if (!options.scenes.empty()) {
         GetScenes().List(options.scenes);
         GetScenes().Load(0);

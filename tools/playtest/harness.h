@@ -47,6 +47,10 @@ struct HarnessOptions {
     PreferenceMap prefs;
     /// Also writes the log to standard error.
     bool echoLog = false;
+    /// Compares the first content folder with its manifest at each start, as the program does.
+    bool checkContent = false;
+    /// Told of each save of the preferences: before it is written, and again once that has succeeded.
+    std::function<void(const PreferenceMap& values, bool written)> onSave;
 };
 
 /// Runs the real game on a virtual clock, with no window or sound device. While it runs, GetWorld(), Prefs() and

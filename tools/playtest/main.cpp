@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr const char* kHelp = R"(Reads one command a line and answers each with one line of JSON. Positions are pixels from the lower left.
+constexpr const char* kHelp =
+    R"(Reads one command a line and answers each with one line of JSON. Positions are pixels from the lower left.
   wait SECONDS                       down|move|up X Y [FINGER]    wheel N
   press|release NAME                 axis NAME VALUE              resize W H
   goto LOCATION                      tree                         hit X Y
@@ -58,7 +59,7 @@ void QuitCleanlyOnSignals() {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    gp::Harness game{{.echoLog = true}};
+    gp::Harness game{{.echoLog = true, .checkContent = true}};
     CLI::App app{"Plays the game on a virtual clock, without a window.", "playtest"};
     app.footer(kHelp);
     DeclareOptions(app, game.options);

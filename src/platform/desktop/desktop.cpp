@@ -12,6 +12,7 @@
 #include "platform/desktop/window.h"
 #include "platform/graphics/pango_text_engine.h"
 #include "platform/preferences/sqlite_storage.h"
+#include "platform/resources/content_check.h"
 #include "platform/resources/physfs_files.h"
 #include "platform/runtime.h"
 #include "platform/services/desktop_services.h"
@@ -111,6 +112,7 @@ void RunOnDesktop(const DesktopOptions& options, const std::function<void()>& st
         throw std::runtime_error("The game's content is not at " + options.contentFolder +
                                  ". Build it with ./play, or name its folder with --content.");
     }
+    CheckContent(options.contentFolder);
     const auto text = MakePangoTextEngine();
     Window window{options.title, options.screen, options.dpi};
     ShowIcon(window, *files, options.icon);

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/base/log.h"
+#include "platform/graphics/mip_chain.h"
 #include "platform/resources/picture_size.h"
 
 namespace gp {
@@ -15,6 +16,9 @@ using Endings = std::span<const char* const>;
 constexpr const char* kTextEndings[] = {".xml", ".json", ".txt"};
 constexpr const char* kPictureEndings[] = {".png", ".jpg"};
 constexpr const char* kSoundEndings[] = {".ogg", ".wav"};
+
+/// Pixels go to the graphics card within a frame, so a picture from outside must not have too many.
+constexpr int kMostUploadedPixels = 2048 * 2048;
 
 struct File {
     std::string path;
@@ -44,6 +48,15 @@ std::shared_ptr<Texture> MakeTexture(std::string name, PictureSize size, File fi
         return bitmap;
     };
     return std::make_shared<Texture>(std::move(name), size.width, size.height, std::move(decoder));
+}
+
+/// The display draws a texture by shares of its size, so fewer pixels than it states only make it coarser.
+std::optional<Bitmap> Reduced(std::optional<Bitmap> bitmap) {
+    if (!bitmap) return bitmap;
+    for (Bitmap& level : MakeMipChain(std::move(*bitmap)).levels) {
+        if (level.width * level.height <= kMostUploadedPixels) return std::move(level);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -96,7 +109,10 @@ Clip Resources::LoadClip(const std::string& path) {
 Sprite Resources::DecodeSprite(const std::string& name, std::string bytes) const {
     const auto size = ReadPictureSize(bytes);
     if (!size || !decodeImage(bytes)) return {};
-    return Sprite::Whole(MakeTexture(name, *size, {name, std::move(bytes)}, decodeImage));
+    const auto whole = MakeTexture(name, *size, {name, std::move(bytes)}, decodeImage);
+    if (size->width * size->height <= kMostUploadedPixels) return Sprite::Whole(whole);
+    return Sprite::Whole(std::make_shared<Texture>(name, size->width, size->height,
+                                                   [source = whole->PixelSource()] { return Reduced(source()); }));
 }
 
 void Resources::ReleaseUnused() {

@@ -27,6 +27,7 @@ public:
     /// An ".ogg" or ".wav" file.
     Clip LoadClip(const std::string& path);
     /// A picture from the bytes of a file that is not content, such as a download. Empty when they do not decode.
+    /// May take long, and may be called from any thread: see BackgroundSprite.
     Sprite DecodeSprite(const std::string& name, std::string bytes) const;
 
     /// Lays more files over the content; the latest cover the rest. What is cached already stays as it is.

@@ -7,6 +7,7 @@
 #include "playtest/temporary_folder.h"
 #include "playtest/virtual_audio.h"
 #include "support/files.h"
+#include "support/scoped_variable.h"
 
 namespace gp {
 namespace {
@@ -64,6 +65,18 @@ TEST(Mixer, VoicesBeginAndEndWithoutASoundDevice) {
 
     EXPECT_EQ(mixer.Play(std::make_shared<AudioClip>(AudioClip{"cracked", "OggS, but no more"}), 1, true), 0u);
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("cracked")));
+}
+
+TEST(Mixer, VoicesStillEndWhenTheSoundDeviceVanishes) {
+    // SDL takes a device that refuses a write for one that was pulled out.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+    const ScopedVariable device("SDL_DISKAUDIOFILE", "/dev/full");
+    Mixer mixer;
+    for (SDL_Event event{}; event.type != SDL_AUDIODEVICEREMOVED;) ASSERT_TRUE(SDL_WaitEventTimeout(&event, 60'000));
+
+    const Voice voice = mixer.Play(Tone(".ogg"), 1, false);
+    ASSERT_NE(voice, 0u);
+    while (mixer.IsPlaying(voice)) std::this_thread::sleep_for(std::chrono::milliseconds{5});
 }
 
 TEST(VirtualAudio, AClipLastsItsLength) {
