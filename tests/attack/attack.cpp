@@ -4,16 +4,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 
 #include "core/app_controller.h"
 #include "core/game.h"
-#include "platform/world/scenes.h"
-#include "rules/game_logic_find.h"
-#include "rules/game_logic_puzzle.h"
-#include "support/find_player.h"
-#include "support/jigsaw_player.h"
-#include "support/key_player.h"
+#include "support/game_player.h"
 #include "support/story.h"
 
 namespace gp {
@@ -32,25 +26,8 @@ bool Visit(Harness& game, const std::string& scene) {
 }
 
 void PlayStep(Harness& game) {
-    // The players cannot read tutorials. Their marks go into the running game, so that they are saved like the rest.
-    FindPlayer(game).SkipTutorials();
-    for (const auto& [mark, value] : std::exchange(game.options.prefs, {})) Prefs().SetInt(mark, std::get<int>(value));
-
     const int step = App().CurrentStepIndex();
-    const std::string location = App().GetLocationOnRoute();
-    if (!Visit(game, location)) throw std::runtime_error(location + " does not load");
-    if (GameLogicPuzzle::Instance) {
-        JigsawPlayer(game).Settle();
-        JigsawPlayer(game).Solve();
-    } else if (GameLogicFind::Present()) {
-        FindPlayer(game).FindAll();
-        KeyPlayer(game).Finish();
-    } else {
-        game.Tap("gate");
-    }
-    if (!game.WaitUntil([&] { return App().CurrentStepIndex() > step; })) {
-        throw std::runtime_error(location + " does not end");
-    }
+    GamePlayer(game).PlayUntil([step] { return App().CurrentStepIndex() > step; });
 }
 
 std::string Fingerprint(const PreferenceMap& values) {

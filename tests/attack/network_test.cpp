@@ -21,6 +21,13 @@
 namespace gp {
 namespace {
 
+/// Processor time, so that other work on the machine does not count.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return 1e3 * time.tv_sec + time.tv_nsec / 1e6;
+}
+
 /// The game beside a server that misbehaves. The worst frame is printed, not judged: that depends on the machine.
 class Network : public GameTest {
 protected:
@@ -48,8 +55,8 @@ protected:
     void StartWithValuesAt(const std::string& path) {
         options.settings = {"remoteConfigUrl=\"" + server.Url(path) + "\""};
         Restart();
-        // These set the first scene up.
-        RunFrames(2);
+        // This one sets the first scene up.
+        RunFrames();
     }
 
     void StartWithPicturesAt(const std::string& path, int games) {
@@ -62,16 +69,16 @@ protected:
 
     void RunUntil(const std::function<bool()>& done, const std::string& what) {
         // No time passes in the game, so no scene change gets into the figure.
-        std::chrono::duration<double, std::milli> worst{};
+        double worst = 0;
         const auto frame = [&] {
-            const auto began = std::chrono::steady_clock::now();
+            const double began = ThreadMilliseconds();
             GetRuntime().Frame(0);
-            worst = std::max<decltype(worst)>(worst, std::chrono::steady_clock::now() - began);
+            worst = std::max(worst, ThreadMilliseconds() - began);
         };
         EXPECT_TRUE(PumpUntil(frame, done)) << what;
         int framesLeft = Rounds(10, 500);
         EXPECT_TRUE(PumpUntil(frame, [&] { return framesLeft-- == 0; }));
-        fmt::print("{}: worst frame {:.1f} ms\n", what, worst.count());
+        fmt::print("{}: worst frame {:.1f} ms\n", what, worst);
     }
 
     std::promise<void> release;

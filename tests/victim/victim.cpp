@@ -8,7 +8,7 @@
 #include <random>
 
 #include "attack/attack.h"
-#include "core/app_controller.h"
+#include "support/game_player.h"
 
 namespace {
 
@@ -48,15 +48,12 @@ int main(int argc, char** argv) try {
     };
     for (;; game.Quit()) {
         game.Start();
-        if (!App().IsRouteLive()) {
-            Say("won");
-            Prefs().DeleteAll();
-            continue;
-        }
-        while (App().IsRouteLive()) {
-            PlayStep(game);
+        GamePlayer(game).PlayUntil([&] {
             for (const std::string& line : game.TakeUnhandled()) throw std::runtime_error(line);
-        }
+            return GamePlayer::HasFinished();
+        });
+        Say("won");
+        Prefs().DeleteAll();
     }
 } catch (const std::exception& error) {
     fmt::print(stderr, "victim: {}\n", error.what());

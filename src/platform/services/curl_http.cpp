@@ -16,7 +16,7 @@ constexpr long kMaxConnections = 8;
 /// A server that sends nothing for this long is given up, however long the whole transfer may take.
 constexpr long kSilenceSeconds = 30;
 /// One buffer is read each frame, so its size bounds both the speed and the time taken from a frame.
-constexpr long kBufferBytes = 512 << 10;
+constexpr long kBufferBytes = 128 << 10;
 
 /// libcurl would guess a scheme for an address without one.
 bool IsWebAddress(const std::string& url) {
@@ -72,6 +72,8 @@ private:
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
         if (count > transfer.sizeLimit - transfer.body.size()) return 0;
+        // Growing would copy megabytes within a frame, while room that is never written to costs nothing.
+        if (transfer.body.size() > kBufferBytes) transfer.body.reserve(transfer.sizeLimit);
         transfer.body.append(bytes, count);
         return count;
     }

@@ -50,6 +50,10 @@ int Text::ShownFontSize() {
 
 bool Text::Fits() {
     RefreshLayout();
+    return LayoutFits();
+}
+
+bool Text::LayoutFits() const {
     return text.empty() || (blockSize.x <= layoutKey.room.x + kSlack && blockSize.y <= layoutKey.room.y + kSlack);
 }
 
@@ -102,7 +106,7 @@ void Text::RefreshLayout() {
 bool Text::FitsAt(int size) {
     block.fontSize = static_cast<float>(size);
     blockSize = GetTextEngine().Measure(block);
-    return Fits();
+    return LayoutFits();
 }
 
 // While the text grows or shrinks its picture is stretched; it is drawn anew once the size has settled.

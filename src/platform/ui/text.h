@@ -52,6 +52,7 @@ private:
 
     void RefreshLayout();
     bool FitsAt(int size);
+    bool LayoutFits() const;
     void RefreshPicture(float pixelsPerUnit);
 
     LayoutKey layoutKey;
