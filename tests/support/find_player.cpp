@@ -28,9 +28,8 @@ Ref<SceneObject> PartnerOf(const Ref<SceneObject>& first) {
 }  // namespace
 
 void FindPlayer::SkipTutorials() {
-    for (const std::string_view mark :
-         {keys::kZoomInfoWasShown, keys::kZoomInfoPanelWasShown, keys::kHintInfoPanelShown,
-          keys::kEndscreenInfoPanelShown, keys::kFirstTutorial}) {
+    for (const std::string_view mark : {keys::kZoomInfoWasShown, keys::kZoomInfoPanelWasShown,
+                                        keys::kHintInfoPanelShown, keys::kEndscreenInfoPanelShown}) {
         game.options.prefs[std::string(mark)] = 1;
     }
 }
