@@ -6,6 +6,7 @@
 #include "core/app_controller.h"
 #include "core/game_asset_manager.h"
 #include "core/help_functions.h"
+#include "core/language_controller.h"
 #include "core/loading_scene_transition.h"
 #include "platform/base/strings.h"
 #include "platform/resources/asset_bundle.h"
@@ -112,7 +113,7 @@ TEST_F(AssetPacksTest, APlayerAheadOfASlowServerIsToldAndThenLetIn) {
     StartOnMap();
     Goto("Attic");
     Wait(40);
-    EXPECT_THAT(DialogText(), testing::HasSubstr("still downloading"));
+    EXPECT_EQ(DialogText(), Localized("odr_downloading"));
     Release();
     RunUntil([&] { return SceneName() == "Attic"; });
 }
@@ -148,7 +149,7 @@ TEST_F(AssetPacksTest, WithTheServerDownTheMoveIsBrokenOffAndInstalledLevelsStil
     StartOnMap();
     Goto("Attic");
     RunUntilLogged("Break loading scene and bundles");
-    EXPECT_THAT(DialogText(), testing::HasSubstr("could not be downloaded"));
+    EXPECT_EQ(DialogText(), Localized("odr_downloading_error"));
     EXPECT_FALSE(IsShown("ActivityIndicator"));
     TapKey(Key::Cancel);
     Wait(1);
@@ -227,7 +228,8 @@ TEST_F(AssetPacksTest, ASceneThatItsPackLacksIsReportedAndEndsInTheMenu) {
     StartOnMap();
     const int loads = GetScenes().LoadCount();
     Goto("Attic");
-    RunUntil([&] { return DialogText().starts_with("Failed to load level"); });
+    RunUntil(
+        [&] { return DialogText() == Localized("Failed to load level. Please close and reopen the application."); });
     EXPECT_TRUE(WaitUntil([&] { return GetScenes().LoadCount() > loads; }, 7));
     EXPECT_EQ(SceneName(), "MainMenu");
 }

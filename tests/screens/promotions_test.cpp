@@ -4,6 +4,7 @@
 
 #include "core/app_controller.h"
 #include "core/json_helper.h"
+#include "core/language_controller.h"
 #include "core/tags_manager.h"
 #include "menu_test.h"
 #include "platform/ui/text.h"
@@ -58,7 +59,7 @@ TEST_F(PromotionsTest, EverySecondStartWaitsOnThePanelWhichFallsBackOnTheBuiltIn
     Wait(4.5f);
     EXPECT_THAT(Names(), IsEmpty());
     Wait(60);
-    EXPECT_THAT(Names(), ElementsAre("The Clockmaker's Cat", "Paper Moths", "Tidepool Tiles"));
+    EXPECT_THAT(Names(), ElementsAre(Localized("vrek_name_CC"), "Paper Moths", "Tidepool Tiles"));
     Tap("PaperMoths");
     EXPECT_THAT(Drain().links, ElementsAre("market://details?id=" + kMoths));
 
@@ -203,7 +204,7 @@ TEST_F(LastDialogTest, OpensNoLinkOfflineAndStepsAsideWhenEveryGameIsInstalled) 
     options.internetReachable = false;
     EndTheStory();
     Tap("DownloadButton");
-    EXPECT_EQ(View("Dialog/Panel/Message").text, "No Internet connection!");
+    EXPECT_EQ(View("Dialog/Panel/Message").text, Localized("No Internet connection!"));
     EXPECT_THAT(Drain().links, IsEmpty());
 
     for (const std::string& id : App().TAGsManager()->PromotedList()) Install(id);
