@@ -20,7 +20,7 @@ void DeclareOptions(CLI::App& app, gp::DesktopOptions& options) {
     app.add_option("--content", options.contentFolder, "The game's content")->option_text("DIR");
     app.add_option("--data", options.dataFolder, "Where progress is kept")->option_text("DIR");
     app.add_option_function<std::string>("--screen", setScreen, "The window's size")->option_text("WxH");
-    app.add_option("--dpi", options.dpi, "The screen's density")->check(CLI::Range(1, 10000))->option_text("N");
+    app.add_option("--dpi", options.dpi, "The screen's density")->check(CLI::Range(1.0, 10000.0))->option_text("N");
 }
 
 }  // namespace

@@ -48,7 +48,6 @@ std::optional<std::string> GoToLocation(const std::string& location) {
     const std::vector<std::string>& scenes = GetScenes().List();
     const auto found = std::ranges::find(scenes, location);
     if (found == scenes.end()) return fmt::format("there is no location \"{}\"", location);
-    if (App().loadSceneInProgress) return "another scene change is in progress";
     App().MoveToLevel(static_cast<int>(found - scenes.begin()), "", false);
     return {};
 }

@@ -16,7 +16,7 @@ struct GameOptions {
 [[nodiscard]] std::optional<std::string> StartGame(const GameOptions& options = {});
 
 /// Asks the controller to move to a location of the game map, or to "PreMenu", "MainMenu" or "LoadScreen".
-/// Answers why it cannot, or nothing when the move has begun.
+/// Answers what is wrong with the name, if anything. The controller ignores the request during another move.
 [[nodiscard]] std::optional<std::string> GoToLocation(const std::string& location);
 
 }  // namespace gp

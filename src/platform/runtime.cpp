@@ -52,6 +52,7 @@ Runtime::Runtime(const Platform& platform) : parts(new Parts{platform}) {
 }
 
 Runtime::~Runtime() {
+    parts->scenes.HoldLoads();
     parts->world.Quit();
     parts->preferences.Save();
     parts.reset();
@@ -95,7 +96,9 @@ void Runtime::Draw(bool force) {
 }
 
 void Runtime::FocusChanged(bool focused) {
+    parts->scenes.HoldLoads();
     parts->world.NotifyFocus(focused);
+    parts->scenes.EndFrame();
     if (!focused) parts->preferences.Save();
 }
 

@@ -201,7 +201,7 @@ std::pair<std::string, PreferenceValue> ParsePreference(const std::string& assig
     }
     const std::string key = assignment.substr(0, equals);
     if (value.is_boolean()) return {key, value.get<bool>() ? 1 : 0};
-    if (value.is_number_float()) return {key, value.get<float>()};
+    if (value.is_number_float() && std::isfinite(value.get<float>())) return {key, value.get<float>()};
     if (!value.is_number()) return {key, value.is_string() ? value.get<std::string>() : value.dump()};
     if (const auto whole = ParseInt(value.dump())) return {key, *whole};
     throw std::runtime_error("\"" + assignment + "\" holds too large a number");

@@ -29,18 +29,24 @@ void DeclareOptions(CLI::App& app, gp::HarnessOptions& options) {
             options.prefs[key] = value;
         }
     };
+    // So that a script can put its own values after a wrapper's.
+    app.option_defaults()->take_last();
     app.add_option("--content", options.content.front(), "The game's content")->option_text("DIR");
     app.add_option("--data", options.data, "The data folder (a new temporary one)")->option_text("DIR");
     app.add_option_function<std::string>("--screen", setScreen, "The screen's size (1280x720)")->option_text("WxH");
-    app.add_option("--dpi", options.dpi, "The screen's density (96)")->check(CLI::Range(1, 10000))->option_text("N");
+    app.add_option("--dpi", options.dpi, "The screen's density (96)")
+        ->check(CLI::Range(1.0, 10000.0))
+        ->option_text("N");
     app.add_option("--seed", options.seed, "The random seed (1)")->option_text("N");
     app.add_flag("--touch", options.touch, "Fingers, no mouse");
     app.add_option("--language", options.language, "The system's language (English)")->option_text("NAME");
     app.add_flag("--debug", options.debug, "Behave as a debug build");
     app.add_option("--set", options.settings, "A setting; may be repeated")
+        ->take_all()
         ->allow_extra_args(false)
         ->option_text("NAME=JSON");
     app.add_option_function<std::vector<std::string>>("--pref", setPreferences, "Stored first; may be repeated")
+        ->take_all()
         ->allow_extra_args(false)
         ->option_text("KEY=JSON");
 }

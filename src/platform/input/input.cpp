@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/base/strings.h"
+
 namespace gp {
 namespace {
 
@@ -38,7 +40,7 @@ constexpr float kCursorSpeed = 1.1f;
 template <class Value, std::size_t Count>
 std::optional<Value> Lookup(const std::pair<std::string_view, Value> (&table)[Count], std::string_view name) {
     for (const auto& [known, value] : table) {
-        if (known == name) return value;
+        if (ToLower(known) == ToLower(name)) return value;
     }
     return std::nullopt;
 }

@@ -39,8 +39,10 @@ void Stage::Draw(DrawList& list) {
         const Scope& scope = scopes[entry.scope];
         if (!entry.graphic || scope.alpha <= 0 || scope.clip.IsEmpty()) continue;
         Painter painter{list, scope.clip, scope.alpha};
-        if (entry.outline) entry.outline->DrawBehind(*entry.graphic, painter);
-        entry.graphic->Draw(painter);
+        Guarded([&] {
+            if (entry.outline) entry.outline->DrawBehind(*entry.graphic, painter);
+            entry.graphic->Draw(painter);
+        });
     }
 }
 

@@ -17,6 +17,12 @@ Vec2 SpareShare(TextAnchor anchor) {
     return Vec2{column, 2 - row} * 0.5f;
 }
 
+/// A size that is not a number never equals the one last laid out for, so the layout would start over for ever.
+Vec2 Room(const Rectangle& rect) {
+    const Vec2 size = rect.Size();
+    return std::isnan(size.x) || std::isnan(size.y) ? Vec2{0} : size;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Text);
@@ -80,9 +86,9 @@ void Text::Draw(Painter& painter) {
 
 void Text::RefreshLayout() {
     const int largest = std::clamp(bestFit ? maxSize : fontSize, 1, kLargestFont);
-    const LayoutKey key{Rect().Size(), bestFit ? std::clamp(minSize, 1, largest) : largest,
-                        largest,       alignment,
-                        wrap,          color.WithAlpha(1)};
+    const LayoutKey key{Room(Rect()), bestFit ? std::clamp(minSize, 1, largest) : largest,
+                        largest,      alignment,
+                        wrap,         color.WithAlpha(1)};
     if (key == layoutKey && text == block.text && font == block.font) return;
     layoutKey = key;
     picture = nullptr;

@@ -67,6 +67,8 @@ public:
 
     /// The runtime brackets each frame with these; the first moves a load on.
     void BeginFrame();
+    /// For callbacks between frames: a load that one asks for waits, instead of destroying the caller under its feet.
+    void HoldLoads() { inFrame = true; }
     void EndFrame() { inFrame = false; }
 
 private:

@@ -51,7 +51,8 @@ void Scheduler::Sweep() {
 Scheduler::Due Scheduler::DueAfter(Wait wait) const {
     if (wait.untilEndOfFrame) return {clock.frame + (inEndOfFrame ? 1 : 0), 0, true};
     // The next frame may be a hair shorter than this one; waiting for a frame's time must not cost two frames.
-    if (!(wait.seconds > clock.deltaTime)) return {clock.frame + 1, 0, false};
+    // Only that very time counts, or a stall would cut short every wait that is shorter than it was.
+    if (!(wait.seconds > 0) || wait.seconds == clock.deltaTime) return {clock.frame + 1, 0, false};
     // Frame times are floats, so 45 of 1/45 s do not add up to exactly 1 s.
     constexpr double kRounding = 1e-4;
     return {clock.frame + 1, clock.now + wait.seconds - kRounding, false};

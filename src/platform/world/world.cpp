@@ -161,7 +161,13 @@ void World::Retire(Component& component) {
 }
 
 void World::Retire(SceneObject& object) {
-    for (const Ref<Component>& component : object.GetAllInChildren<Component>(Among::All)) Retire(*component);
+    // A destruction step may put more below the object, and that must have its own step before it is freed.
+    for (bool anyLeft = true; std::exchange(anyLeft, false);) {
+        for (const Ref<Component>& component : object.GetAllInChildren<Component>(Among::All)) {
+            anyLeft |= !component->destroyed;
+            Retire(*component);
+        }
+    }
 }
 
 void World::Free(SceneObject& object) {

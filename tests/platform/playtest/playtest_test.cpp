@@ -48,6 +48,8 @@ TEST_F(PlaytestTest, BadCommandsAreAnsweredAndRunNoFrame) {
     EXPECT_EQ(Ask("  wait\t2\r")["frame"], 91);
     EXPECT_EQ(Ask("axis Mouse ScrollWheel -2")["ok"], true);
     EXPECT_EQ(GetInput().AxisValue(Axis::MouseScrollWheel), -2);
+    Ask("press escape");
+    EXPECT_TRUE(GetInput().WentDown(Key::Cancel));
 }
 
 TEST_F(PlaytestTest, TheMouseOrAFingerOperatesWhatTheTreeShows) {
@@ -77,7 +79,9 @@ TEST_F(PlaytestTest, PreferencesKeepTheirTypesAcrossARestart) {
     for (const char* text : {"whole=3", "part=0.1", "name=\"a=b\"", "record={\"a\":1}"}) {
         options.prefs.insert(ParsePreference(text));
     }
-    for (const char* text : {"bare", "=1", "word=three", "vast=99999999999"}) EXPECT_ANY_THROW(ParsePreference(text));
+    for (const char* text : {"bare", "=1", "word=three", "vast=99999999999", "vast=1e60"}) {
+        EXPECT_ANY_THROW(ParsePreference(text)) << text;
+    }
     Start();
     Prefs().SetInt("whole", 4);
     Restart();
@@ -109,6 +113,21 @@ TEST_F(PlaytestTest, StatsCountTheAllocationsOfFramesAlone) {
     const json stats = Ask("stats");
     EXPECT_EQ(stats["frames"], 45);
     EXPECT_EQ(stats["allocations"], 45);
+}
+
+TEST_F(PlaytestTest, EveryWidgetSurvivesSizesThatAreNoNumbers) {
+    for (const float odd : {NAN, INFINITY, 1e30f, -50.0f, 0.0f}) {
+        for (const bool asScale : {false, true}) {
+            Restart();
+            for (const Ref<Component>& component : FindObject("Canvas")->GetAllInChildren<Component>()) {
+                if (component->Object().Name() == "Canvas") continue;
+                asScale ? component->Rect().Scale(odd) : component->Rect().ExtraSize(Vec2{odd});
+            }
+            Drag({200, 300}, {300, 400});
+            Capture();
+            EXPECT_EQ(Ask("tree")["ok"], true) << odd;
+        }
+    }
 }
 
 // Set GULLPOINT_SHOT to a file name to look at the picture.

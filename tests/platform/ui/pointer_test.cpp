@@ -1,5 +1,6 @@
 #include "platform/probe.h"
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/toggle.h"
 
@@ -32,6 +33,20 @@ TEST_F(PointerTest, TheTopmostTapTargetWinsSubjectToOrderMasksAndGroups) {
         EXPECT_EQ(Hit(kMiddle), expected) << above;
         Quit();
     }
+}
+
+TEST_F(PointerTest, ACameraLimitsItsCanvasToItsViewportAndAHookNarrowsAGraphic) {
+    struct UpperHalf : Component, HitFilter {
+        bool IsRaycastLocationValid(Vec2 point) override { return point.y > kMiddle.y; }
+    };
+    StartScene(R"(<scene><object name="Near"><Camera viewport="0.5 0 1 1" depth="1"/></object>
+        <object name="Far"><Camera/></object>
+        <object name="Right"><Canvas camera="Near"/><object name="Vast" size="9000 9000"><Image/></object></object>
+        <object name="Whole"><Canvas camera="Far" order="5"/><Image/></object></scene>)");
+    FindObject("Vast")->Add<UpperHalf>();
+    EXPECT_EQ(Hit({900, 500}), "Right/Vast");
+    EXPECT_EQ(Hit({300, 500}), "Whole");
+    EXPECT_EQ(Hit({900, 200}), "Whole");
 }
 
 constexpr const char* kButtonInAView = R"xml(

@@ -1,12 +1,18 @@
 #include "platform/world/world.h"
 
+#include <gtest/gtest-spi.h>
+
 #include "platform/probe.h"
+#include "platform/runtime.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/tweens.h"
 #include "platform/world/scenes.h"
 
 namespace gp {
 namespace {
 
+using namespace std::literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -131,6 +137,17 @@ TEST_F(WorldTest, AWaitLastsAtLeastAFrameAndNeverAFrameTooLong) {
     }
 }
 
+TEST_F(WorldTest, OnAnUnevenClockAFramesTimeIsOneFrameAndAStallShortensNoOtherWait) {
+    StartCanvas(R"(<object name="A"><Probe/></object>)");
+    GetRuntime().Frame(0.3f);
+    ProbeOn("A").StartTask(NoteAfter(Seconds(DeltaTime()), "a frame"));
+    ProbeOn("A").StartTask(NoteAfter(Seconds(0.2f), "a fifth"));
+    RunFrames(8);
+    EXPECT_THAT(Probe::TakeNotes(), ElementsAre("a frame"));
+    RunFrames();
+    EXPECT_THAT(Probe::TakeNotes(), ElementsAre("a fifth"));
+}
+
 TEST(ClockTest, AStallCountsAsAThirdOfASecond) {
     Clock clock;
     clock.Advance(5);
@@ -173,6 +190,12 @@ TEST_F(WorldTest, TasksOutliveDisablingButNotDeactivationOrAStop) {
     EXPECT_THAT(Probe::TakeNotes(), ElementsAre("A:begun"));
     RunFrames(3);
     EXPECT_THAT(Probe::TakeNotes(), ElementsAre("successor"));
+
+    probe.StartTask(NoteAfter(Seconds(0.1f), "impossible"));
+    probe.CallAfter(0.1f, [] { Probe::Write("impossible"); });
+    probe.Object().Destroy();
+    Wait(1);
+    EXPECT_THAT(Probe::TakeNotes(), ElementsAre("A:destroy"));
 }
 
 Task Fail() {
@@ -192,6 +215,111 @@ TEST_F(WorldTest, AFailingSubtaskEndsItsTaskAloneAndIsLogged) {
     RunFrames(2);
     EXPECT_THAT(TakeUnhandled(), ElementsAre("Unhandled: on purpose"));
     EXPECT_THAT(Probe::TakeNotes(), ElementsAre("other"));
+}
+
+/// Does the same deed in every callback that the runtime has, and notes that it got there.
+class Meddler : public Graphic, public HitFilter {
+public:
+    static constexpr const char* kCallbacks[] = {"create", "enable", "start",   "update", "animate", "late",
+                                                 "call",   "tween",  "click",   "filter", "draw",    "focus",
+                                                 "loaded", "quit",   "disable", "destroy"};
+
+    Meddler(std::string_view when, std::function<void(SceneObject&)> deed) : when(when), deed(std::move(deed)) {}
+
+    void Draw(Painter&) override { Meddle("draw"); }
+    bool IsRaycastLocationValid(Vec2) override { return Meddle("filter"); }
+
+private:
+    bool Meddle(std::string_view callback) {
+        if (callback != when) return true;
+        when = {};
+        Probe::Write("meddled");
+        deed(Object());
+        // Reads this component, which a sanitizer reports if the deed has freed it.
+        return when.empty();
+    }
+    void OnCreate() override { Meddle("create"); }
+    void OnEnable() override { Meddle("enable"); }
+    void OnStart() override {
+        CallAfter(0, [this] { Meddle("call"); });
+        GetTweens().Rotate(Object(), 0, 0).OnComplete(*this, [this] { Meddle("tween"); });
+        Object().Add<Button>()->onClick.Subscribe(*this, [this] { Meddle("click"); });
+        GetScenes().sceneLoaded.Subscribe(*this, [this](const Scene&) { Meddle("loaded"); });
+        Meddle("start");
+    }
+    void Update() override { Meddle("update"); }
+    void Animate() override { Meddle("animate"); }
+    void LateUpdate() override { Meddle("late"); }
+    void OnFocusChanged(bool) override { Meddle("focus"); }
+    void OnQuit() override { Meddle("quit"); }
+    void OnDisable() override { Meddle("disable"); }
+    void OnDestroy() override { Meddle("destroy"); }
+
+    std::string_view when;
+    std::function<void(SceneObject&)> deed;
+};
+
+class MeddlingTest : public ProbeTest {
+protected:
+    /// One run in which the meddler, between two probes, meets every callback. Answers the notes.
+    std::vector<std::string> RunWith(std::string_view when, std::function<void(SceneObject&)> deed) {
+        StartCanvas(R"(<object name="Box"><Probe/><object name="A"/><object name="B"><Probe/></object></object>)");
+        FindObject("A")->Attach(std::make_unique<Meddler>(when, std::move(deed)));
+        if (when == "loaded") FindObject("Canvas")->KeepAcrossScenes();
+        Tap({640, 360});
+        Tap({640, 360});
+        if (when == "draw") Capture();
+        SetFocus(false);
+        if (when != "quit") GetScenes().Load(0);
+        RunFrames(2);
+        Quit();
+        return Probe::TakeNotes();
+    }
+};
+
+TEST_F(MeddlingTest, AnExceptionFromAnyCallbackIsLoggedAndTheGameGoesOn) {
+    for (const char* when : Meddler::kCallbacks) {
+        EXPECT_THAT(RunWith(when, [](SceneObject&) { throw std::runtime_error("on purpose"); }),
+                    testing::Contains("B:destroy"))
+            << when;
+        EXPECT_THAT(TakeUnhandled(), ElementsAre("Unhandled: on purpose")) << when;
+    }
+}
+
+TEST_F(MeddlingTest, AnyCallbackMayDestroyMoveDeactivateCreateOrLoad) {
+    const std::pair<const char*, void (*)(SceneObject&)> deeds[] = {
+        {"destroy", [](SceneObject& object) { object.Parent()->Destroy(); }},
+        {"remove", [](SceneObject& object) { object.Get<Meddler>()->Remove(); }},
+        {"deactivate", [](SceneObject& object) { object.Parent()->SetActive(false); }},
+        {"move", [](SceneObject& object) { object.SetParent(nullptr, Keep::World); }},
+        {"create", [](SceneObject& object) { GetWorld().Create("New", object)->Add<Probe>(); }},
+        {"load", [](SceneObject&) { GetScenes().Load(0); }},
+    };
+    for (const auto& [name, deed] : deeds) {
+        for (const char* when : Meddler::kCallbacks) {
+            // Its creation here is the test's doing, outside any frame, where a load is meant to be immediate.
+            if (name == "load"sv && (when == "create"sv || when == "enable"sv)) continue;
+            SCOPED_TRACE(name + " in "s + when);
+            const auto notes = RunWith(when, deed);
+            EXPECT_THAT(notes, testing::Contains("meddled"));
+            EXPECT_EQ(std::ranges::count(notes, "New:create"), std::ranges::count(notes, "New:destroy"));
+            EXPECT_EQ(std::ranges::count(notes, "B:create") + 1, std::ranges::count(notes, "B:destroy"));
+            EXPECT_THAT(TakeUnhandled(), IsEmpty());
+        }
+    }
+}
+
+TEST(GameTestTest, AnUnhandledLineFailsTheTest) {
+    struct Careless : GameTest {
+        void TestBody() override {
+            StartScene("<scene/>");
+            Guarded([] {
+                Ref<SceneObject> {
+                    } -> Destroy();
+            });
+        }
+    };
+    EXPECT_NONFATAL_FAILURE(Careless{}.TestBody(), "Unhandled: ");
 }
 
 }  // namespace
