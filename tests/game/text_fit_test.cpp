@@ -1,0 +1,277 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "core/app_controller.h"
+#include "core/help_functions.h"
+#include "core/language_controller.h"
+#include "platform/base/strings.h"
+#include "platform/ui/text.h"
+#include "platform/world/world.h"
+#include "rules/game_logic_find.h"
+#include "scene/pick_item.h"
+#include "scene/task_object_script.h"
+#include "scene/text_panel_worker.h"
+#include "support/files.h"
+#include "support/find_player.h"
+#include "support/game_player.h"
+#include "support/game_test.h"
+#include "support/texts.h"
+
+namespace gp {
+namespace {
+
+using testing::IsEmpty;
+
+struct Screen {
+    const char* name;
+    Vec2 size;
+    float dpi;
+    bool touch;
+    /// The smallest readable font size, in pixels.
+    float readable;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+/// All that decides whether a text fits: its words, font, range of sizes, wrapping and rectangle.
+using TextBox = std::tuple<std::string, std::string, int, int, bool, float, float>;
+
+struct Sighting {
+    std::string path;
+    float pixelsPerUnit = 0;
+};
+
+using Sightings = std::map<TextBox, Sighting>;
+
+std::string WithoutColours(std::string text) {
+    for (auto at = text.find("<color="); at != std::string::npos; at = text.find("<color=")) {
+        text.erase(at, text.find('>', at) - at + 1);
+    }
+    return ReplaceAll(ReplaceAll(text, "</color>", ""), "##", "");
+}
+
+/// Notes every box that the game shows words in, while it is played in English.
+class Surveyor : public Component {
+public:
+    Sightings* boxes = nullptr;
+    /// What was on screen at the last look.
+    std::set<TextBox> shown;
+
+private:
+    void LateUpdate() override {
+        if (GetClock().frame % 4 != 0) return;
+        std::set<TextBox> present;
+        for (const Ref<SceneObject>& root : GetWorld().Roots()) {
+            for (const Ref<Text>& text : root->GetAllInChildren<Text>()) Note(*text, present);
+        }
+        shown = std::move(present);
+    }
+
+    void Note(const Text& text, std::set<TextBox>& present) {
+        const bool hasWords = text.text.find_first_not_of("0123456789+-/:.x%• ") != std::string::npos;
+        // A task entry takes its size from its words.
+        if (!text.IsRunning() || !hasWords || text.Object().GetInParents<TaskObjectScript>()) return;
+        const TextBox box{WithoutColours(text.text),
+                          text.font,
+                          text.bestFit ? text.minSize : text.fontSize,
+                          text.bestFit ? text.maxSize : text.fontSize,
+                          text.wrap,
+                          text.Rect().Width(),
+                          text.Rect().Height()};
+        present.insert(box);
+        // Seen only once, it may not have been laid out yet.
+        if (!shown.contains(box)) return;
+        Sighting& sighting = (*boxes)[box];
+        if (sighting.path.empty()) sighting.path = text.Object().Path();
+        sighting.pixelsPerUnit = std::max(sighting.pixelsPerUnit, glm::length(text.Rect().ToWorld().yAxis));
+    }
+};
+
+class TextFit : public GameTest, public testing::WithParamInterface<Screen> {
+protected:
+    TextFit() {
+        options.screen = GetParam().size;
+        options.dpi = GetParam().dpi;
+        options.touch = GetParam().touch;
+        for (const auto& [key, text] : ShippedTexts("en")) keysByText.emplace(WithoutColours(text), key);
+    }
+
+    void StartSurveyed() {
+        Quit();
+        Start();
+        const Ref<SceneObject> holder = GetWorld().Create("Surveyor");
+        holder->KeepAcrossScenes();
+        surveyor = holder->Add<Surveyor>();
+        surveyor->boxes = &boxes;
+    }
+
+    /// Slowly enough for every dialog and bubble to reach its full size.
+    void PlayToEnd() {
+        GamePlayer player(*this);
+        for (int step = 0; !GamePlayer::HasFinished(); ++step) {
+            ASSERT_LT(step, 5000) << "stuck in " << SceneName();
+            const std::set<TextBox> before = surveyor->shown;
+            Wait(0.4f);
+            if (surveyor->shown == before) player.Step();
+        }
+    }
+
+    void TapAndWait(std::string_view path) {
+        Tap(path);
+        Wait(0.8f);
+    }
+
+    /// From the map, opens what a straight playthrough passes by.
+    void LookIntoEveryCorner() {
+        Wait(1);
+        for (const char* button :
+             {"MobileUIPanel/MenuButton", "CloseMenuButton", "StandButton", "MainStandPanel/Panel/CloseButton",
+              "OptionsButton", "EraseButton", "OptionsBox/Panel/NoButton", "OptionsPanel/BackButton", "MobileUIPanel/Gallery", "NewCrossPromoPanel/CloseButton"}) {
+            TapAndWait(button);
+        }
+        const std::pair<const char*, const char*> alerts[] = {
+            {"level_locked", "step_by_step_msg"},
+            {"Error", "No Internet connection!"},
+            {"Error", "Failed to load level. Please close and reopen the application."},
+            {"alert_error", "odr_downloading"},
+            {"alert_error", "odr_downloading_error"},
+        };
+        for (const auto& [title, message] : alerts) {
+            App().DisplayDialog(title, message);
+            Wait(0.8f);
+            TapAndWait("Dialog/Panel/OkButton");
+        }
+
+        // The dawdler's hint, and the penalty for wild taps.
+        Goto("CliffPath");
+        ASSERT_TRUE(WaitForScene("CliffPath"));
+        Wait(60);
+        FindPlayer(*this).Enter("Harbour");
+        GameLogicFind::Present()->black->SetActive(true);
+        Wait(0.5f);
+
+        for (int start = 0; start < 3 && !IsShown("LaunchPromoPanel"); ++start) {
+            StartSurveyed();
+            Wait(1);
+        }
+    }
+
+    /// Puts each language's text into each box that its English text was seen in.
+    void ExpectTranslationsToFit() {
+        const Ref<Text> probe = GetWorld().Create("Probe")->Add<Text>();
+        probe->Rect().Anchors(Vec2{0}, Vec2{0});
+        probe->bestFit = true;
+        for (const auto& [language, code] : kShippedLanguages) {
+            LanguageController::Instance->CheckLanguage(language);
+            for (const auto& [box, sighting] : boxes) {
+                std::string english;
+                Vec2 size;
+                std::tie(english, probe->font, probe->minSize, probe->maxSize, probe->wrap, size.x, size.y) = box;
+                probe->Rect().Size(size);
+                const auto [first, last] = keysByText.equal_range(english);
+                for (auto match = first; match != last; ++match) {
+                    probe->text = HelpFunctions::GetText(match->second, "#ff0000");
+                    const float pixels = static_cast<float>(probe->ShownFontSize()) * sighting.pixelsPerUnit;
+                    EXPECT_TRUE(probe->Fits() && pixels >= GetParam().readable)
+                        << language << ": " << match->second << " in " << sighting.path << " at " << pixels << " px";
+                }
+            }
+        }
+    }
+
+    /// No raw key was on screen, and no text but those of the task entries has escaped the survey.
+    void ExpectSurveyToMatchTable() {
+        std::set<std::string> seen;
+        for (const auto& [box, sighting] : boxes) {
+            const std::string& words = std::get<0>(box);
+            seen.insert(words);
+            const bool isComposed = words == "English" || words.ends_with(" differences");
+            EXPECT_TRUE(isComposed || keysByText.contains(words)) << words << " in " << sighting.path;
+        }
+        std::string scenes;
+        for (const auto& [location, level] : App().LevelsData) {
+            scenes += ReadFile(ShippedContent() + "/Scenes/" + location + ".xml");
+        }
+        for (const auto& [words, key] : keysByText) {
+            const bool isEntry = Contains(scenes, '"' + key + '"') || Contains(key, "pairs of") || key == "differences";
+            EXPECT_TRUE(isEntry || seen.contains(words)) << key << " was never shown";
+        }
+    }
+
+    Sightings boxes;
+    Ref<Surveyor> surveyor;
+    std::multimap<std::string, std::string> keysByText;
+};
+
+TEST_P(TextFit, EveryTextOfTheGameFitsAndCanBeReadInEveryLanguage) {
+    // Shows the game's own rate dialog and the buttons of the outside links.
+    options.settings = {"useInAppReview=false", R"(socialPageUrl="https://example.org")",
+                        R"(moreGamesUrlGooglePlay="https://example.org")"};
+    StartSurveyed();
+    ASSERT_NO_FATAL_FAILURE(PlayToEnd());
+    LookIntoEveryCorner();
+    ExpectSurveyToMatchTable();
+    ExpectTranslationsToFit();
+}
+
+// A pairs level never refills its panel, so any three of the attic's entries must share a line: a pass has six.
+TEST_P(TextFit, TheLongestNamesFitTheTaskPanelInEveryLanguage) {
+    FindPlayer player(*this);
+    player.SkipTutorials();
+    Start();
+    for (const auto& [location, onALine] :
+         {std::pair{"Attic", 3}, {"Harbour", 2}, {"Cottage", 1}, {"Shore", 2}, {"Lantern", 1}}) {
+        player.Enter(location);
+        std::map<std::string, int> counts;
+        for (const auto& item : FindWithTag("Items")->GetAllInChildren<PickItem>(Among::All)) {
+            if (item->type == GameSettings::ItemType::active) ++counts[item->itemName];
+        }
+        TextPanelWorker& panel = GameLogicFind::Present()->Panel();
+        const auto clear = [&] {
+            for (const auto& [key, count] : counts) panel.RemoveComponent(panel.GetElementWithName(key, false));
+        };
+        const auto add = [&](const std::string& key) {
+            panel.TryAddWord(key, Localized(key), counts[key]);
+            return panel.GetElementWithName(key, false);
+        };
+        clear();
+        for (const auto& [language, code] : kShippedLanguages) {
+            LanguageController::Instance->CheckLanguage(language);
+            std::multimap<float, std::string, std::greater<>> byWidth;
+            for (const auto& [key, count] : counts) {
+                const Ref<SceneObject> entry = add(key);
+                byWidth.emplace(entry->Rect().Width(), key);
+                panel.RemoveComponent(entry);
+            }
+            Objects entries;
+            for (auto widest = byWidth.begin(); std::ssize(entries) < onALine; ++widest) {
+                entries.push_back(add(widest->second));
+            }
+            panel.ArrangeWords();
+            const Box room = panel.Object().Parent()->Rect().WorldBox();
+            for (const Ref<SceneObject>& entry : entries) {
+                SCOPED_TRACE(testing::Message() << language << ": " << entry->Name() << " in " << location);
+                const Box box = entry->Rect().WorldBox();
+                const Ref<Text> label = entry->GetInChildren<Text>();
+                EXPECT_TRUE(room.Contains(box.min) && room.Contains(box.max));
+                EXPECT_EQ(box.min.y, entries.front()->Rect().WorldBox().min.y);
+                EXPECT_GE(label->ShownFontSize() * glm::length(label->Rect().ToWorld().yAxis), GetParam().readable);
+            }
+            clear();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(On, TextFit,
+                         testing::Values(Screen{"Desktop", {1280, 720}, 96, false, 16},
+                                         Screen{"Phone", {2340, 1080}, 420, true, 26},
+                                         Screen{"Tablet", {2048, 1536}, 264, true, 24}),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace gp
