@@ -17,6 +17,8 @@ constexpr float kTemplateScale = -1;
 constexpr float kPopStep = 0.1f;
 /// A bubble that would reach above this share of the canvas opens below its target.
 constexpr float kHighestTop = 0.8f;
+/// A bubble grows with the canvas up to a height of this share of its width; beyond that it would leave the screen.
+constexpr float kTallestCanvas = 0.8f;
 
 /// The middles of a target's edges.
 constexpr Vec2 kTop{0.5f, 1};
@@ -89,7 +91,7 @@ void PopupInfoBubbleManager::LayOut() {
     const Rectangle& canvas = Object().GetInParents<Canvas>()->Rect();
     Image& picture = *Get<Image>();
     const Vec2 texels = picture.sprite ? picture.sprite.Size() : Vec2{1};
-    const float width = canvas.Height() * bubbleSizeMultiplier;
+    const float width = std::min(canvas.Height(), canvas.Width() * kTallestCanvas) * bubbleSizeMultiplier;
     Rect().Size({width, width / (texels.x / texels.y)});
 
     const Shape shape = ShapeFor(requestedArrow);

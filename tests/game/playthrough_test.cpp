@@ -113,12 +113,15 @@ INSTANTIATE_TEST_SUITE_P(On, Playthrough,
 
 using UprightPlaythrough = GameTest;
 
-TEST_F(UprightPlaythrough, TheBarKeepsItsKeysAndItsHintButtonWithinReach) {
+TEST_F(UprightPlaythrough, BubblesAndKeysStayOnTheScreen) {
     options.screen = {1080, 2340};
     options.dpi = 420;
     options.touch = true;
     Start();
     GamePlayer player(*this);
+    player.PlayUntil([this] { return SceneName() == "Chandlery"; });
+    ASSERT_TRUE(WaitForObject("TimeJumpInfo", 60));
+    EXPECT_LE(View("TimeJumpInfo").box.max.x, options.screen.x);
     player.PlayUntil([this] { return IsShown("winder") && FindPlayer::Wanted().empty(); });
     Wait(3);
     EXPECT_LE(View("Inventory").box.max.x, View("GuiPanel/HintButton").box.min.x);

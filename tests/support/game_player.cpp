@@ -42,6 +42,7 @@ constexpr std::string_view kWaysOut[] = {
     "StoryDialog/CloseMenuButton",
     "ZoomInfoPanel/Card/CloseButton",
     "PhotoHint/Backdrop",
+    "CloseTesterButton",
 };
 
 bool HasSeenFinalStory() {

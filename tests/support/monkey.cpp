@@ -1,5 +1,8 @@
 #include "support/monkey.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/graphics/display.h"
@@ -41,6 +44,8 @@ Monkey::Monkey(Harness& harness, std::uint64_t seed) : game(harness), player(har
     game.options.dpi = OneOf(kDensities);
     game.options.touch = Chance(0.5f);
     game.options.language = OneOf(kLanguages);
+    // With the testers' panel.
+    game.options.debug = Chance(0.15f);
     player.pause = 0.1f;
 }
 
@@ -70,6 +75,7 @@ int Monkey::Burst(int frames) {
         Act();
         count += game.FrameNumber() - before;
         spent += static_cast<int>(game.FrameNumber() - before);
+        if (Chance(0.02f)) CheckDrawing();
         CheckLog();
     }
     // The records would only grow.
@@ -125,6 +131,14 @@ void Monkey::CheckLog() {
     for (const std::string& line : game.TakeUnhandled()) throw std::runtime_error(line + " in " + game.SceneName());
     for (const std::string& line : game.TakeErrors()) {
         if (!line.ends_with("review flow: unavailable")) throw std::runtime_error(line + " in " + game.SceneName());
+    }
+}
+
+void Monkey::CheckDrawing() {
+    GetStage().Draw(drawing);
+    for (const Ref<SceneObject>& object : GetStage().ObjectsInDrawingOrder()) {
+        const Vec2 size = object->Rect().WorldBox().Size();
+        if (!std::isfinite(size.x + size.y)) throw std::runtime_error(object->Path() + " has no finite place");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/random.h"
+#include "platform/graphics/draw_list.h"
 #include "support/game_player.h"
 
 namespace gp {
@@ -17,7 +18,8 @@ public:
     Monkey(Harness& harness, std::uint64_t seed);
 
     /// Starts the game, spends that many frames on random input, and has the player finish the game from there.
-    /// Throws std::runtime_error at the first unexpected error line, or when the player is stuck.
+    /// Throws std::runtime_error at the first unexpected error line, a picture without a finite place, or when the
+    /// player is stuck.
     void Run(int frames);
 
     /// Only frames of random input count, by the scene in which each action began.
@@ -28,6 +30,7 @@ private:
     void Act();
     void HandOver();
     void CheckLog();
+    void CheckDrawing();
 
     void TapAnywhere();
     void TapControl();
@@ -62,6 +65,7 @@ private:
     Harness& game;
     GamePlayer player;
     Random random;
+    DrawList drawing;
 };
 
 }  // namespace gp
