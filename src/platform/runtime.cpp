@@ -80,6 +80,7 @@ void Runtime::Frame(float deltaTime) {
     world.Tasks().RunEndOfFrame();
     world.DestroyDoomed();
     parts->scenes.EndFrame();
+    parts->resources.PrepareLargePictures(GetDisplay());
 
     if (parts->clock.now - parts->lastAutosave >= kAutosaveInterval) {
         parts->lastAutosave = parts->clock.now;

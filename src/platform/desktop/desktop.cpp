@@ -16,13 +16,15 @@
 #include "platform/resources/physfs_files.h"
 #include "platform/runtime.h"
 #include "platform/services/desktop_services.h"
+#include "platform/world/scenes.h"
 
 namespace gp {
 namespace {
 
 class FrameLoop {
 public:
-    FrameLoop(Runtime& runtime, Window& window, Mixer& mixer) : runtime(runtime), window(window), mixer(mixer) {
+    FrameLoop(const DesktopOptions& options, Runtime& runtime, Window& window, Mixer& mixer)
+        : options(options), runtime(runtime), window(window), mixer(mixer) {
         mapper.SetWindowSize(window.Size(), window.SizeInPoints());
     }
 
@@ -43,13 +45,17 @@ private:
     using Clock = FrameLimiter::Clock;
 
     void RunFrame() {
+        // The last scene leaves holes all over the heap, which the allocator does not return by itself.
+        if (std::exchange(loadCount, GetScenes().LoadCount()) != GetScenes().LoadCount()) malloc_trim(0);
         const auto [due, deltaTime] = limiter.Next(Clock::now(), runtime.TargetFrameRate());
         std::this_thread::sleep_until(due);
+        const Clock::time_point began = Clock::now();
         HandleEvents();
         mapper.Advance(deltaTime);
         window.BeginFrame();
         runtime.Frame(deltaTime);
-        runtime.Draw(std::exchange(windowChanged, false));
+        runtime.Draw(std::exchange(windowChanged, false) || window.IsIncomplete());
+        if (options.onFrame) options.onFrame(Clock::now() - began);
     }
 
     /// The game and its sound stand still.
@@ -81,6 +87,7 @@ private:
         windowChanged = true;
     }
 
+    const DesktopOptions& options;
     Runtime& runtime;
     Window& window;
     Mixer& mixer;
@@ -89,11 +96,12 @@ private:
     FrameLimiter limiter{Clock::now() - std::chrono::milliseconds{16}};
     /// The system may have thrown the last picture away.
     bool windowChanged = true;
+    int loadCount = GetScenes().LoadCount();
 };
 
 /// Left alone, the allocator learns from the first freed picture to keep such blocks, and memory never comes back.
 void ReturnLargeBlocksToTheSystem() {
-    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
 }
 
 void ShowIcon(Window& window, const Files& files, const std::string& path) {
@@ -130,7 +138,7 @@ void RunOnDesktop(const DesktopOptions& options, const std::function<void()>& st
                      .seed = std::random_device{}(),
                      .debugBuild = options.debugBuild}};
     start();
-    FrameLoop{runtime, window, mixer}.Run();
+    FrameLoop{options, runtime, window, mixer}.Run();
 }
 
 }  // namespace gp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ struct DesktopOptions {
     std::optional<Vec2> screen;
     std::optional<float> dpi;
     bool debugBuild = false;
+    /// For measuring: told after each frame how long it took, drawing included.
+    std::function<void(std::chrono::steady_clock::duration)> onFrame;
 };
 
 /// Makes a runtime in a window, calls `start`, and runs frames until the game, the player or a signal (SIGINT,

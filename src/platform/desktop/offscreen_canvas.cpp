@@ -37,6 +37,7 @@ void OffscreenCanvas::Draw(const DrawList& list, Vec2 size) {
         parts->width = width;
         parts->height = height;
     }
+    parts->renderer->Upload(list, [](const DrawBatch&) { return true; });
     parts->renderer->Draw(list, size.y);
 }
 

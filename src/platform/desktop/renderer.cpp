@@ -1,39 +1,11 @@
 #include "platform/desktop/renderer.h"
 
 #include <fmt/core.h>
+#include <array>
 
 #include "platform/base/log.h"
 
 namespace gp {
-
-struct Renderer::Level {
-    SdlPtr<SDL_Texture> texture;
-    /// How many texels of the full picture go to one of its own, along a side.
-    float reduction = 1;
-    /// The share of it that the picture covers: halving rounds odd sizes up.
-    Vec2 coverage{1};
-};
-
-struct Renderer::Copy final : DeviceTexture {
-    /// Filtering blends two texels a side, so beyond two texels to a pixel it would skip some and sparkle.
-    const Level& LevelFor(std::span<const Vertex> quad) const {
-        constexpr float kMaxTexelsPerPixel = 2.05f;
-        const auto texelsPerPixel = [&](const Vertex& to) {
-            return glm::length((to.uv - quad[0].uv) * size) / glm::length(to.position - quad[0].position);
-        };
-        const float density = std::max(texelsPerPixel(quad[1]), texelsPerPixel(quad[3]));
-        const Level* level = levels.data();
-        while (level != &levels.back() && density > level->reduction * kMaxTexelsPerPixel) ++level;
-        return *level;
-    }
-
-    std::future<MipChain> decoding;
-    bool uploaded = false;
-    /// Largest first; none when the picture is broken.
-    std::vector<Level> levels;
-    Vec2 size{0};
-    bool opaque = false;
-};
 
 namespace {
 
@@ -51,11 +23,43 @@ SDL_Rect ClipRect(const Box& clip, float height) {
     return {left, top, pixel(clip.max.x) - left, pixel(height - clip.min.y) - top};
 }
 
-SdlPtr<SDL_Texture> MakeTexture(SDL_Renderer* renderer, const Bitmap& bitmap) {
-    SdlPtr<SDL_Texture> texture{
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height)};
-    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, bitmap.rgba.data(), bitmap.width * 4) != 0) return {};
-    return texture;
+TextureCopy& CopyOf(Texture& texture) {
+    if (!texture.device) texture.device = std::make_unique<TextureCopy>(texture);
+    return static_cast<TextureCopy&>(*texture.device);
+}
+
+/// The point of an edge at which the texture's vertical coordinate is `v`.
+SDL_Vertex PointAt(SDL_Vertex from, SDL_Vertex to, float v) {
+    // Always from the same end, so that rounding cannot tilt a cut that should be level.
+    if (from.tex_coord.y > to.tex_coord.y) std::swap(from, to);
+    const float share = (v - from.tex_coord.y) / (to.tex_coord.y - from.tex_coord.y);
+    const auto mix = [share](float a, float b) { return a + (b - a) * share; };
+    const auto shade = [&](Uint8 SDL_Color::*channel) {
+        return static_cast<Uint8>(mix(from.color.*channel, to.color.*channel) + 0.5f);
+    };
+    return {{mix(from.position.x, to.position.x), mix(from.position.y, to.position.y)},
+            {shade(&SDL_Color::r), shade(&SDL_Color::g), shade(&SDL_Color::b), shade(&SDL_Color::a)},
+            {Clamp(mix(from.tex_coord.x, to.tex_coord.x), 0, 1), v}};
+}
+
+/// Each of a quad's four edges gives a slice two corners at most.
+using SliceCorners = std::array<SDL_Vertex, 8>;
+constexpr int kFan[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
+
+/// The part of a quad whose vertical texture coordinate lies from `low` to `high`, in order round its edge.
+std::span<SDL_Vertex> Slice(std::span<const SDL_Vertex> quad, float low, float high, SliceCorners& corners) {
+    std::size_t count = 0;
+    for (std::size_t index = 0; index < 4; ++index) {
+        const SDL_Vertex& from = quad[index];
+        const SDL_Vertex& to = quad[(index + 1) % 4];
+        const float start = from.tex_coord.y;
+        const float end = to.tex_coord.y;
+        if (low <= start && start <= high) corners[count++] = from;
+        for (const float cut : start < end ? std::array{low, high} : std::array{high, low}) {
+            if (std::min(start, end) < cut && cut < std::max(start, end)) corners[count++] = PointAt(from, to, cut);
+        }
+    }
+    return std::span{corners}.first(count);
 }
 
 }  // namespace
@@ -63,6 +67,8 @@ SdlPtr<SDL_Texture> MakeTexture(SDL_Renderer* renderer, const Bitmap& bitmap) {
 Renderer::Renderer(const std::string& title, int width, int height, Uint32 windowFlags) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Nothing needs a depth buffer, and software OpenGL takes its fast path for flat pictures only without one.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // Asking for OpenGL at once saves SDL from making the window twice; without it SDL draws in software.
     for (const Uint32 flags : {windowFlags | SDL_WINDOW_OPENGL, windowFlags}) {
         window.reset(
@@ -74,58 +80,53 @@ Renderer::Renderer(const std::string& title, int width, int height, Uint32 windo
     if (!renderer) throw SdlError("Cannot draw in the window");
 }
 
-Renderer::Copy& Renderer::CopyOf(Texture& texture) {
-    if (!texture.device) texture.device = std::make_unique<Copy>();
-    return static_cast<Copy&>(*texture.device);
+bool Renderer::IsUploaded(const Texture& texture) {
+    return texture.device && static_cast<const TextureCopy&>(*texture.device).IsUploaded();
 }
 
-bool Renderer::IsUploaded(const Texture& texture) {
-    return texture.device && static_cast<const Copy&>(*texture.device).uploaded;
+bool Renderer::IsDrawable(const Texture& texture) {
+    return texture.device && !static_cast<const TextureCopy&>(*texture.device).Levels().empty();
 }
 
 bool Renderer::Decode(Texture& texture) {
-    Copy& copy = CopyOf(texture);
-    if (copy.uploaded) return true;
-    if (!copy.decoding.valid()) copy.decoding = decoding.Add(texture.PixelSource());
+    TextureCopy& copy = CopyOf(texture);
+    if (copy.HasReceived()) return true;
+    if (!copy.decoding.valid()) {
+        copy.decoding = decoding.Add(std::bind_front(DecodeForUpload, texture.PixelSource(), copy.WantsReductions()));
+    }
     return copy.decoding.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
 }
 
-void Renderer::Upload(Texture& texture) {
-    Copy& copy = CopyOf(texture);
-    if (copy.uploaded) return;
-    copy.uploaded = true;
-    MipChain chain = copy.decoding.valid() ? copy.decoding.get() : DecodeQueue::Decode(texture.PixelSource());
-    if (chain.levels.empty()) return;
-
-    copy.size = {chain.levels[0].width, chain.levels[0].height};
-    copy.opaque = chain.opaque;
-    float reduction = 1;
-    for (Bitmap& bitmap : chain.levels) {
-        // A level that is too large for the graphics card is left out, and a smaller one serves.
-        if (auto level = MakeTexture(Handle(), bitmap)) {
-            const Vec2 coverage = copy.size / (Vec2{bitmap.width, bitmap.height} * reduction);
-            copy.levels.push_back({std::move(level), reduction, coverage});
-        }
-        bitmap = {};
-        reduction *= 2;
+void Renderer::UploadPart(Texture& texture) {
+    TextureCopy& copy = CopyOf(texture);
+    if (!copy.HasReceived()) {
+        copy.Receive(copy.decoding.valid() ? copy.decoding.get()
+                                           : DecodeForUpload(texture.PixelSource(), copy.WantsReductions()));
     }
-    if (copy.levels.empty())
+    if (copy.IsUploaded()) return;
+    copy.UploadBand(Handle());
+    if (copy.IsUploaded() && copy.WasRefused()) {
         LogError(fmt::format("The picture {} cannot be drawn: {}", texture.Name(), SDL_GetError()));
+    }
 }
 
-void Renderer::UploadMissing(const DrawList& list) {
-    // Large pictures decode side by side; a small one would only wait behind them.
-    constexpr int kLargeArea = 128 * 128;
+void Renderer::Upload(const DrawList& list, const std::function<bool(const DrawBatch&)>& needed) {
+    const auto isMissing = [&](const DrawBatch& batch) {
+        if (!batch.texture) return false;
+        CopyOf(*batch.texture).RequireSizesFor(QuadsOf(list, batch));
+        return !IsUploaded(*batch.texture) && needed(batch);
+    };
+    // Pictures decode side by side, except that a tiny one would only wait behind the others.
+    constexpr int kTinyArea = 128 * 128;
     for (const DrawBatch& batch : list.Batches()) {
-        if (batch.texture && batch.texture->Width() * batch.texture->Height() > kLargeArea) Decode(*batch.texture);
+        if (isMissing(batch) && batch.texture->Width() * batch.texture->Height() > kTinyArea) Decode(*batch.texture);
     }
     for (const DrawBatch& batch : list.Batches()) {
-        if (batch.texture) Upload(*batch.texture);
+        while (isMissing(batch)) UploadPart(*batch.texture);
     }
 }
 
 void Renderer::Draw(const DrawList& list, float height) {
-    UploadMissing(list);
     SDL_RenderSetClipRect(Handle(), nullptr);
     SDL_SetRenderDrawColor(Handle(), 0, 0, 0, 255);
     SDL_RenderClear(Handle());
@@ -133,7 +134,7 @@ void Renderer::Draw(const DrawList& list, float height) {
         const SDL_Rect clip = ClipRect(batch.clip, height);
         if (SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(Handle(), &clip);
-        const auto quads = list.Vertices().subspan(batch.firstVertex, batch.vertexCount);
+        const auto quads = QuadsOf(list, batch);
         if (batch.texture) {
             DrawTextured(quads, CopyOf(*batch.texture), batch.blend, height);
         } else {
@@ -142,15 +143,15 @@ void Renderer::Draw(const DrawList& list, float height) {
     }
 }
 
-void Renderer::DrawTextured(std::span<const Vertex> quads, const Copy& copy, Blend blend, float height) {
-    if (copy.levels.empty()) return;
-    const SDL_BlendMode mode = BlendMode(quads, blend, copy.opaque);
+void Renderer::DrawTextured(std::span<const Vertex> quads, const TextureCopy& copy, Blend blend, float height) {
+    if (copy.Levels().empty()) return;
+    const SDL_BlendMode mode = BlendMode(quads, blend, copy.IsOpaque());
     // A swarm of particles in mixed sizes would fall apart into as many calls.
     constexpr std::size_t kSwarmVertices = 4 * 128;
-    if (quads.size() > kSwarmVertices) return Send(quads, copy.levels.front(), mode, height);
+    if (quads.size() > kSwarmVertices) return Send(quads, copy.Levels().front(), mode, height);
 
     while (!quads.empty()) {
-        const Level& level = copy.LevelFor(quads);
+        const TextureCopy::Level& level = copy.LevelFor(quads);
         std::size_t count = 4;
         while (count < quads.size() && &copy.LevelFor(quads.subspan(count)) == &level) count += 4;
         Send(quads.first(count), level, mode, height);
@@ -158,7 +159,7 @@ void Renderer::DrawTextured(std::span<const Vertex> quads, const Copy& copy, Ble
     }
 }
 
-void Renderer::Send(std::span<const Vertex> quads, const Level& level, SDL_BlendMode mode, float height) {
+void Renderer::Send(std::span<const Vertex> quads, const TextureCopy::Level& level, SDL_BlendMode mode, float height) {
     const std::size_t indexCount = quads.size() / 4 * 6;
     while (indices.size() < indexCount) {
         const int first = static_cast<int>(indices.size() / 6 * 4);
@@ -175,13 +176,39 @@ void Renderer::Send(std::span<const Vertex> quads, const Level& level, SDL_Blend
                           {uv.x, uv.y}};
     });
 
-    if (level.texture) {
-        SDL_SetTextureBlendMode(level.texture.get(), mode);
+    const auto corners = std::span{vertices}.first(quads.size());
+    if (level.bands.size() > 1) {
+        for (std::size_t first = 0; first < corners.size(); first += 4)
+            SendInBands(corners.subspan(first, 4), level.bands, mode);
+    } else {
+        SendTriangles(level.bands.empty() ? nullptr : level.bands[0].texture.get(), mode, corners,
+                      std::span{indices}.first(indexCount));
+    }
+}
+
+void Renderer::SendInBands(std::span<const SDL_Vertex> quad, std::span<const TextureCopy::Band> bands,
+                           SDL_BlendMode mode) {
+    const auto rows = static_cast<float>(bands.back().bottom);
+    SliceCorners corners;
+    for (const TextureCopy::Band& band : bands) {
+        const std::span<SDL_Vertex> slice = Slice(quad, band.top / rows, band.bottom / rows, corners);
+        if (slice.size() < 3) continue;
+        for (SDL_Vertex& corner : slice) {
+            corner.tex_coord.y = Clamp((corner.tex_coord.y * rows - band.firstRow) / band.rowCount, 0, 1);
+        }
+        SendTriangles(band.texture.get(), mode, slice, std::span{kFan}.first(3 * (slice.size() - 2)));
+    }
+}
+
+void Renderer::SendTriangles(SDL_Texture* texture, SDL_BlendMode mode, std::span<const SDL_Vertex> corners,
+                             std::span<const int> order) {
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, mode);
     } else {
         SDL_SetRenderDrawBlendMode(Handle(), mode);
     }
-    SDL_RenderGeometry(Handle(), level.texture.get(), vertices.data(), static_cast<int>(quads.size()), indices.data(),
-                       static_cast<int>(indexCount));
+    SDL_RenderGeometry(Handle(), texture, corners.data(), static_cast<int>(corners.size()), order.data(),
+                       static_cast<int>(order.size()));
 }
 
 }  // namespace gp

@@ -8,7 +8,7 @@ namespace {
 constexpr Vec2 kUsualSize{1280, 720};
 constexpr Vec2 kSmallestSize{320, 240};
 constexpr float kUsualDpi = 96;
-constexpr std::chrono::milliseconds kUploadTimePerFrame{6};
+constexpr std::chrono::milliseconds kUploadTimePerFrame{12};
 
 /// Without a display SDL falls back on a driver that shows nothing, which is of use only when it was asked for.
 bool HasDisplay() {
@@ -29,6 +29,10 @@ Vec2 MonitorDensity(SDL_Window* window) {
     Vec2 dpi;
     const bool known = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), nullptr, &dpi.x, &dpi.y) == 0;
     return known && isPlausible(dpi.x) && isPlausible(dpi.y) ? dpi : Vec2{kUsualDpi};
+}
+
+bool IsFaint(const DrawList& list, const DrawBatch& batch) {
+    return std::ranges::all_of(QuadsOf(list, batch), [](const Vertex& vertex) { return vertex.color.a < 160; });
 }
 
 }  // namespace
@@ -59,15 +63,29 @@ void Window::SetFullScreen(bool on) {
 }
 
 bool Window::Prepare(const std::shared_ptr<Texture>& texture) {
-    if (Renderer::IsUploaded(*texture)) return true;
-    if (!renderer->Decode(*texture) || uploadTime >= kUploadTimePerFrame) return false;
-    const auto began = std::chrono::steady_clock::now();
-    renderer->Upload(*texture);
-    uploadTime += std::chrono::steady_clock::now() - began;
+    return UploadInSpareTime(*texture);
+}
+
+bool Window::UploadInSpareTime(Texture& texture) {
+    while (!Renderer::IsUploaded(texture)) {
+        if (!renderer->Decode(texture) || uploadTime >= kUploadTimePerFrame) return false;
+        const auto began = std::chrono::steady_clock::now();
+        renderer->UploadPart(texture);
+        uploadTime += std::chrono::steady_clock::now() - began;
+    }
     return true;
 }
 
 void Window::Present(const DrawList& list) {
+    incomplete = false;
+    renderer->Upload(list, [&](const DrawBatch& batch) {
+        // To begin a fade a few frames late, or to draw from too large a size meanwhile, shows less than a stall.
+        Texture& texture = *batch.texture;
+        const bool canWait = IsLarge(texture) && (IsFaint(list, batch) || Renderer::IsDrawable(texture));
+        if (!canWait || UploadInSpareTime(texture)) return true;
+        incomplete = true;
+        return false;
+    });
     renderer->Draw(list, size.y);
     SDL_RenderPresent(renderer->Handle());
 }

@@ -18,6 +18,7 @@ public:
     bool IsFullScreen() const override;
     void SetFullScreen(bool on) override;
     bool Prepare(const std::shared_ptr<Texture>& texture) override;
+    /// A large picture that is only fading in is left out until it is ready.
     void Present(const DrawList& list) override;
 
     void SetIcon(Bitmap icon);
@@ -28,13 +29,19 @@ public:
     void Measure();
     /// Renews the time that Prepare() may spend.
     void BeginFrame() { uploadTime = {}; }
+    /// The last picture lacked something that was not ready, so it must be drawn again even if nothing changes.
+    bool IsIncomplete() const { return incomplete; }
 
 private:
+    /// True once the texture is ready.
+    bool UploadInSpareTime(Texture& texture);
+
     SdlSubsystem video;
     std::optional<Renderer> renderer;
     std::optional<float> fixedDpi;
     Vec2 size{1};
     Vec2 density{1};
+    bool incomplete = false;
     std::chrono::steady_clock::duration uploadTime{};
 };
 

@@ -86,10 +86,10 @@ void BleedIntoClearTexels(Bitmap& bitmap) {
 
 }  // namespace
 
-MipChain MakeMipChain(Bitmap bitmap) {
+MipChain MakeMipChain(Bitmap bitmap, bool reductions) {
     MipChain chain{.opaque = IsOpaque(bitmap)};
     chain.levels.push_back(std::move(bitmap));
-    while (chain.levels.size() < kMaxLevels &&
+    while (reductions && chain.levels.size() < kMaxLevels &&
            std::min(chain.levels.back().width, chain.levels.back().height) >= 2 * kSmallestSide) {
         chain.levels.push_back(Halve(chain.levels.back()));
     }

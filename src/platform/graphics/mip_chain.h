@@ -14,6 +14,12 @@ struct MipChain {
     bool opaque = false;
 };
 
-MipChain MakeMipChain(Bitmap bitmap);
+/// Too large to be made ready within a frame.
+inline bool IsLarge(const Texture& texture) {
+    return texture.Width() * texture.Height() > 512 * 512;
+}
+
+/// Without `reductions` the chain ends after the picture itself.
+MipChain MakeMipChain(Bitmap bitmap, bool reductions = true);
 
 }  // namespace gp

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <span>
 
+#include "platform/base/job_queue.h"
 #include "platform/base/log.h"
+#include "platform/graphics/display.h"
 #include "platform/graphics/mip_chain.h"
 #include "platform/resources/picture_size.h"
 
@@ -61,7 +63,10 @@ std::optional<Bitmap> Reduced(std::optional<Bitmap> bitmap) {
 
 }  // namespace
 
-Resources::Resources(const Files& files, ImageDecoder decodeImage) : files(files), decodeImage(decodeImage) {}
+Resources::Resources(const Files& files, ImageDecoder decodeImage)
+    : files(files), decodeImage(decodeImage), jobs(std::make_unique<JobQueue>(1)) {}
+
+Resources::~Resources() = default;
 
 const Files& Resources::Layers::LayerOf(const std::string& path) const {
     const auto top =
@@ -92,7 +97,9 @@ Sprite Resources::LoadSprite(const std::string& path) {
         LogBroken("picture", file->path);
         return {};
     }
-    return Sprite::Whole(textures[path] = MakeTexture(LastPart(path), *size, std::move(*file), decodeImage));
+    const auto& texture = textures[path] = MakeTexture(LastPart(path), *size, std::move(*file), decodeImage);
+    if (IsLarge(*texture)) unprepared.push_back(texture);
+    return Sprite::Whole(texture);
 }
 
 Clip Resources::LoadClip(const std::string& path) {
@@ -113,6 +120,11 @@ Sprite Resources::DecodeSprite(const std::string& name, std::string bytes) const
     if (size->width * size->height <= kMostUploadedPixels) return Sprite::Whole(whole);
     return Sprite::Whole(std::make_shared<Texture>(name, size->width, size->height,
                                                    [source = whole->PixelSource()] { return Reduced(source()); }));
+}
+
+void Resources::PrepareLargePictures(Display& display) {
+    std::erase_if(unprepared,
+                  [&](const auto& texture) { return texture.expired() || display.Prepare(texture.lock()); });
 }
 
 void Resources::ReleaseUnused() {

@@ -13,11 +13,15 @@
 
 namespace gp {
 
+class Display;
+class JobQueue;
+
 /// The game's content, by path without the file ending. A resource that does not exist is answered as nothing,
 /// silently, since callers probe for optional files; one that is broken is logged with its path.
 class Resources {
 public:
     Resources(const Files& files, ImageDecoder decodeImage);
+    ~Resources();
 
     bool Exists(const std::string& path) const;
     /// An ".xml", ".json" or ".txt" file.
@@ -34,6 +38,8 @@ public:
     void Mount(std::shared_ptr<const Files> more) { files.mounted.push_back(std::move(more)); }
     void Unmount(const std::shared_ptr<const Files>& more) { std::erase(files.mounted, more); }
 
+    /// Moves the large pictures that have been loaded a step towards the display, ahead of their first drawing.
+    void PrepareLargePictures(Display& display);
     /// Drops the cached pictures and sounds that nothing else holds.
     void ReleaseUnused();
 
@@ -51,7 +57,9 @@ private:
     Layers files;
     ImageDecoder decodeImage;
     std::map<std::string, std::shared_ptr<Texture>> textures;
+    std::vector<std::weak_ptr<Texture>> unprepared;
     std::map<std::string, Clip> clips;
+    std::unique_ptr<JobQueue> jobs;
 };
 
 Resources& GetResources();

@@ -8,6 +8,9 @@
 namespace gp {
 namespace {
 
+/// Room for any ordinary chain of parents, so that moving the pointer never allocates.
+constexpr std::size_t kUsualDepth = 32;
+
 PointerHandler* HandlerFor(Component& component, PointerAction action) {
     auto* handler = component.IsRunning() ? dynamic_cast<PointerHandler*>(&component) : nullptr;
     return handler && handler->Handles(action) ? handler : nullptr;
@@ -51,6 +54,7 @@ void Pointer::Dispatch() {
 void Pointer::Hover(const Ref<SceneObject>& hit) {
     std::swap(event.hovered, previouslyHovered);
     event.hovered.clear();
+    event.hovered.reserve(kUsualDepth);
     for (Ref<SceneObject> object = hit; object; object = object->Parent()) event.hovered.push_back(object);
 
     const auto lacks = [](const Objects& list, const Ref<SceneObject>& object) {
