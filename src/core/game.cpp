@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "core/app_controller.h"
+#include "core/audio_manager.h"
 #include "core/gui_parameters.h"
+#include "core/tags_manager.h"
 #include "core/xml_assets.h"
 #include "platform/resources/resources.h"
 #include "platform/world/scenes.h"
@@ -41,6 +43,8 @@ std::optional<std::string> StartGame(const GameOptions& options) {
     GetScenes().List(SceneList(locations));
     GetScenes().Load(kPreMenuScene);
     if (!AppController::Instance) return fmt::format("Scenes/{}.xml is missing or has no controller", kPreMenuName);
+    // Every scene change needs these, so the game would never leave its start screen.
+    if (!App().TAGsManager() || !App().AudioManager()) return "Templates/Controller.xml is incomplete";
     return {};
 }
 

@@ -26,8 +26,8 @@ bool Visit(Harness& game, const std::string& scene) {
 }
 
 void PlayStep(Harness& game) {
-    const int step = App().CurrentStepIndex();
-    GamePlayer(game).PlayUntil([step] { return App().CurrentStepIndex() > step; });
+    const std::string step = App().CurrentStep();
+    GamePlayer(game).PlayUntil([&] { return App().CurrentStep() != step; });
 }
 
 std::string Fingerprint(const PreferenceMap& values) {

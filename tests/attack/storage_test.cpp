@@ -153,7 +153,7 @@ TEST_F(Storage, NoStoredValueStopsAStartOrTheNextLevel) {
         Start();
         ASSERT_TRUE(Visit(*this, "MainMenu"));
         if (App().IsRouteLive()) {
-            PlayStep(*this);
+            EXPECT_NO_THROW(PlayStep(*this));
         } else {
             // May lead to the ending instead, if that seems still to be shown.
             Visit(*this, "Harbour");
