@@ -82,11 +82,16 @@ void DebugManager::OnStart() {
 }
 
 void DebugManager::FillRouteButtons() {
-    if (!routes || !routePrefab) return;
-    for (const Route& point : App().route) {
-        const Ref<SceneObject> button = Instantiate(routePrefab, routes);
-        button->Name(point.step);
-        SetText(button, point.step);
+    const std::vector<Route>& route = App().route;
+    while (routes.size() < route.size() && !routes.empty() && routes.back() && routePrefab) {
+        routes.push_back(Instantiate(routePrefab, routes.back()->Parent()));
+    }
+    for (std::size_t index = 0; index < std::min(route.size(), routes.size()); ++index) {
+        const Ref<SceneObject>& button = routes[index];
+        if (!button) continue;
+        button->SetActive(true);
+        button->Name(route[index].step);
+        SetText(button, route[index].step);
     }
 }
 

@@ -34,8 +34,8 @@ private:
     /// Shows and hides the route panel.
     Ref<SceneObject> showButton;
     Ref<SceneObject> chooseRoutePanel;
-    /// Gets one copy of `routePrefab` for each step.
-    Ref<SceneObject> routes;
+    /// The steps' buttons, hidden until they are filled. Copies of `routePrefab` join them when the route is longer.
+    Objects routes;
     Template routePrefab;
     bool isRoutePanelHidden = true;
     /// The notices of a debug build and of a listed device.

@@ -32,7 +32,6 @@ void GameAssetManager::OnCreate() {
     first = this;
     Object().KeepAcrossScenes();
 
-    Names allAssetPackNameList;
     std::ranges::remove_copy(installtimeAssetPackNameList, std::back_inserter(allAssetPackNameList), kScenesPack);
     std::ranges::remove_copy(ondemandAssetPackNameList, std::back_inserter(allAssetPackNameList), kOnDemandScenesPack);
     for (std::size_t index = 0; index < std::min(foldersList.size(), allAssetPackNameList.size()); ++index) {

@@ -67,6 +67,8 @@ private:
 
     Names foldersList;
     std::string discreteAssetPackName;
+    /// The packs of `foldersList`, in its order: all but the two of scenes.
+    Names allAssetPackNameList;
     std::map<std::string, Bundle> assetBundles;
     std::map<std::string, std::string> foldersToAssetPackNames;
     std::map<std::string, std::string> objectAssets;

@@ -162,7 +162,8 @@ void LoadingSceneTransition::OnBundleLoaded(const std::string& name) {
     LogInfo("Asset Bundle " + name + " loaded");
     const bool isFirstFolder = name == gameAssetManager->PackOfFolder(firstSceneFolderToLoad);
     if (isFirstFolder && loadingSceneState != LOADING_ASSETS) SetLoadingSceneState(LOADING_COMPLETE);
-    if (++currentBundlesLoaded == totalBundlesToLoad) VrekUtils::VrekDebugOut("All AssetBundles loaded");
+    allAssetBundlesLoaded = ++currentBundlesLoaded == totalBundlesToLoad;
+    if (allAssetBundlesLoaded) VrekUtils::VrekDebugOut("All AssetBundles loaded");
 }
 
 void LoadingSceneTransition::StartLoadingAssets() {
@@ -173,16 +174,18 @@ void LoadingSceneTransition::StartLoadingAssets() {
             if (!gameAssetManager->AssetsContain(GameAssetManager::AssetPath(path))) assetQueue.push({path, bundle});
         }
     }
-    if (assetQueue.empty()) return SetLoadingSceneState(LOADING_COMPLETE);
+    totalItemsToLoad = static_cast<int>(assetQueue.size());
+    currentItemsLoaded = 0;
+    if (totalItemsToLoad == 0) return SetLoadingSceneState(LOADING_COMPLETE);
     StartTask(LoadAssets());
 }
 
 Task LoadingSceneTransition::LoadAssets() {
-    for (int loaded = 1; !assetQueue.empty(); ++loaded) {
+    while (currentItemsLoaded < totalItemsToLoad) {
         const std::string path = GameAssetManager::AssetPath(assetQueue.front().assetName);
         gameAssetManager->AddAsset(path, Load(assetQueue.front(), GameAssetManager::IsPicture(path)));
         assetQueue.pop();
-        if (loaded % kAssetsPerFrame == 0) co_await NextFrame();
+        if (++currentItemsLoaded % kAssetsPerFrame == 0) co_await NextFrame();
     }
     VrekUtils::VrekDebugOut("All assets loaded");
     SetLoadingSceneState(LOADING_COMPLETE);

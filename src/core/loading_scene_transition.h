@@ -57,7 +57,6 @@ private:
     Task LoadSceneAssync(bool skipLoadingAssets);
     bool HasScenePacks() const;
     Task WaitForScenePacks();
-    Task WaitForRunningPackLoad();
     Task RetryOnceOnline();
     void BreakLoadingScene();
     Task RecoverFromFailedLoad();
@@ -68,10 +67,13 @@ private:
     std::string firstSceneFolderToLoad;
     int totalBundlesToLoad = 0;
     int currentBundlesLoaded = 0;
+    int totalItemsToLoad = 0;
+    int currentItemsLoaded = 0;
     bool firstLoad = true;
     bool readyToLoadScene = false;
     bool loadingSceneInProgress = false;
     bool loadingAssetBundlesInProgress = false;
+    bool allAssetBundlesLoaded = false;
     std::queue<GameAssetReference> assetQueue;
     TaskId packTask = 0;
     TaskId sceneTask = 0;

@@ -85,16 +85,12 @@ bool LoadingSceneTransition::HasScenePacks() const {
 Task LoadingSceneTransition::WaitForScenePacks() {
     if (IsOnline()) App().DisplayDialog("", "odr_downloading");
     LogInfo("Wait if loadingAssetBundlesInProgress");
-    co_await WaitForRunningPackLoad();
+    while (loadingAssetBundlesInProgress) co_await NextFrame();
     // It would go on promising the download from beneath whatever comes next.
     if (const Ref<SceneObject> notice = FindObject("DialogCanvas/Dialog")) notice->Destroy();
     if (HasScenePacks()) co_return;
     App().DisplayDialog("alert_error", "odr_downloading_error");
     co_await RetryOnceOnline();
-}
-
-Task LoadingSceneTransition::WaitForRunningPackLoad() {
-    while (loadingAssetBundlesInProgress && !HasScenePacks()) co_await NextFrame();
 }
 
 Task LoadingSceneTransition::RetryOnceOnline() {
@@ -108,7 +104,6 @@ Task LoadingSceneTransition::RetryOnceOnline() {
     co_await Seconds(kReconnectDelay);
     SetLoadingSceneState(LOADING_ASSETBUNDLES);
     co_await WaitUntilComplete();
-    co_await WaitForRunningPackLoad();
 }
 
 void LoadingSceneTransition::BreakLoadingScene() {

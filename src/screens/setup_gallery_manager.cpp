@@ -43,8 +43,7 @@ REGISTER_COMPONENT(SetupGalleryManager);
 
 void SetupGalleryManager::Describe(Schema<SetupGalleryManager>& schema) {
     schema.Field("galleryGames", &SetupGalleryManager::galleryGames)
-        .Field("crossPromoPrefab", &SetupGalleryManager::crossPromoPrefab)
-        .Field("activityIndicator", &SetupGalleryManager::activityIndicator);
+        .Field("crossPromoPrefab", &SetupGalleryManager::crossPromoPrefab);
 }
 
 // Closing the gallery ends the task, so each opening tries again.
@@ -60,11 +59,15 @@ Task SetupGalleryManager::Fill() {
     }
     isFilled = true;
     readyMadeCount = galleryGames.size();
-    SetActive(activityIndicator, false);
+    Objects unlisted = galleryGames;
     for (const std::string& id : App().TAGsManager()->PromotedList()) {
         if (std::ranges::find(shownGames, id) != shownGames.end()) continue;
-        if (const Ref<SceneObject> entry = GetGame(id)) Show(entry, id);
+        const Ref<SceneObject> entry = GetGame(id);
+        if (!entry) continue;
+        Show(entry, id);
+        std::erase(unlisted, entry);
     }
+    for (const Ref<SceneObject>& entry : unlisted) SetActive(entry, false);
     if (const Ref<ScrollView> view = Get<ScrollView>()) ScrollToFirstGame(*view);
 }
 

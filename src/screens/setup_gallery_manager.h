@@ -36,12 +36,11 @@ private:
     void Show(const Ref<SceneObject>& entry, const std::string& gameID);
     void AwaitPicture(const Ref<SceneObject>& entry, const std::string& gameID);
 
-    /// The ready-made entries, by the "entry" numbers of games.json, and then those made here.
+    /// The ready-made entries, by the "entry" numbers of games.json, and then those made here. Any that the scene
+    /// has on stand in for the promoted list until it is known.
     Objects galleryGames;
     std::size_t readyMadeCount = 0;
     Template crossPromoPrefab;
-    /// Shown until the gallery is filled.
-    Ref<SceneObject> activityIndicator;
 
     bool isFilled = false;
     std::vector<std::string> shownGames;

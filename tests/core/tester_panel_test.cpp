@@ -2,7 +2,7 @@
 
 #include "core/core_test.h"
 #include "platform/base/strings.h"
-#include "platform/services/services.h"
+#include "support/remote_values.h"
 
 namespace gp {
 namespace {
@@ -14,12 +14,16 @@ protected:
     }
 
     bool IsOfferedWith(const std::string& list) {
-        options.settings = {"testDeviceIds=\"" + list + "\""};
+        options.settings = {"remoteConfigUrl=\"" + server.Url("/config") + "\""};
+        server.Serve("/config", R"({"ADsTestDeviceIDs":")" + list + R"("})");
         Restart();
+        AwaitRemoteValues();
         Wait(1.2f);
         EXPECT_EQ(IsShown("TesterPanel"), IsShown("OpenTesterButton"));
         return IsShown("OpenTesterButton");
     }
+
+    LoopbackServer server;
 };
 
 TEST_F(TesterPanelTest, AReleaseBuildOffersItOnlyOnADeviceThatWasEverListedWhole) {
@@ -28,6 +32,9 @@ TEST_F(TesterPanelTest, AReleaseBuildOffersItOnlyOnADeviceThatWasEverListedWhole
     EXPECT_FALSE(IsOfferedWith(",," + id + "0," + id.substr(1)));
     EXPECT_TRUE(IsOfferedWith("other," + ToLower(id)));
     EXPECT_TRUE(IsOfferedWith(""));
+    Tap("OpenTesterButton");
+    EXPECT_EQ(View("DeviceNotice").text, "Девайс есть в списке тестовых");
+    EXPECT_FALSE(IsShown("DebugNotice"));
 }
 
 TEST_F(TesterPanelTest, ItSwitchesModesAndReachesTheLastStepOfALongRoute) {
@@ -51,6 +58,7 @@ TEST_F(TesterPanelTest, ItSwitchesModesAndReachesTheLastStepOfALongRoute) {
     Tap("OpenTesterButton");
     EXPECT_EQ(View("ShowRouteButton/Text").text, "Show Route");
     Tap("ShowRouteButton");
+    EXPECT_EQ(View("Steps/s1/Text").text, "s1");
     Move(View("StepsScrollView").box.Center());
     Wheel(-30);
     Wait(1);

@@ -108,6 +108,32 @@ TEST_F(AssetPacksTest, EveryLocationNeedsNoPackButItsOwn) {
     }
 }
 
+TEST_F(AssetPacksTest, TheLastLocationIsFetchedFirstAndASceneKeepsOnlyItsOwnAssetsAndTheStands) {
+    options.files["Templates/AssetPacks.xml"] = R"(<object><GameAssetManager foldersList="Harbour Chandlery Attic"
+        installtimeAssetPackNameList="scenes harbour" ondemandAssetPackNameList="scenes_ondemand chandlery attic stand"/>
+        <LoadingSceneTransition/></object>)";
+    server.Serve("/stand.zip", Pack("shore"));
+    options.prefs["LastPlayedLevel"] = 8;
+    options.debug = true;
+    Start();
+    RunUntil([] { return Has("stand"); });
+    std::string order;
+    for (const LogLine& line : Drain().log) {
+        if (line.text.starts_with("Request ")) order += Split(line.text, ' ')[1] + " ";
+    }
+    EXPECT_EQ(order, "scenes_ondemand attic scenes harbour chandlery stand ");
+
+    player.Enter("Attic");
+    player.Enter("Harbour");
+    EXPECT_FALSE(Catalogue().AssetsContain("assets/images/attic/bell_1.png"));
+    EXPECT_TRUE(Catalogue().AssetsContain("assets/images/shore/crab.png"));
+    EXPECT_TRUE(Drain().Logged("Loading assets"));
+    Goto("Harbour");
+    RunUntilLogged("sceneToLoad = Harbour, skipLoadingAssets = True");
+    Wait(1);
+    EXPECT_FALSE(Drain().Logged("Loading assets"));
+}
+
 TEST_F(AssetPacksTest, APlayerAheadOfASlowServerIsToldAndThenLetIn) {
     HoldBack("attic");
     StartOnMap();

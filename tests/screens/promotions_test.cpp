@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
+#include <atomic>
 
 #include "core/app_controller.h"
 #include "core/json_helper.h"
@@ -11,7 +11,7 @@
 #include "rules/game_logic_find.h"
 #include "support/files.h"
 #include "support/find_player.h"
-#include "support/loopback_server.h"
+#include "support/remote_values.h"
 #include "support/scoped_variable.h"
 
 namespace gp {
@@ -22,6 +22,7 @@ using testing::IsEmpty;
 
 const std::string kMoths = "org.example.papermoths";
 const std::string kTiles = "org.example.tidepooltiles";
+const auto kBuiltInNames = ElementsAre(testing::HasSubstr("Clockmaker"), "Paper Moths", "Tidepool Tiles");
 
 class PromotionsTest : public MenuTest {
 protected:
@@ -35,7 +36,8 @@ protected:
     }
     void StartWithValues() {
         Restart();
-        RunUntil([] { return App().TAGsManager()->isConfigFetched; });
+        AwaitRemoteValues();
+        RunFrames();
     }
 
     /// The names under a grid's games, in order.
@@ -50,24 +52,59 @@ protected:
     LoopbackServer server;
 };
 
-TEST_F(PromotionsTest, EverySecondStartWaitsOnThePanelWhichFallsBackOnTheBuiltInGames) {
+TEST_F(PromotionsTest, EverySecondStartWaitsOnThePanelWhichShowsTheBuiltInGamesFromItsFirstFrame) {
     Start();
     RunFrames();
     EXPECT_FALSE(IsShown("LaunchPromoPanel"));
 
     Restart();
-    Wait(4.5f);
-    EXPECT_THAT(Names(), IsEmpty());
-    Wait(60);
-    EXPECT_THAT(Names(), ElementsAre(Localized("vrek_name_CC"), "Paper Moths", "Tidepool Tiles"));
-    Tap("PaperMoths");
-    EXPECT_THAT(Drain().links, ElementsAre("market://details?id=" + kMoths));
+    RunFrames();
+    const Vec2 place = View("PaperMoths").box.Center();
+    for (int look = 0; look < 2; ++look) {
+        EXPECT_THAT(Names(), kBuiltInNames);
+        Tap(place);
+        EXPECT_THAT(Drain().links, ElementsAre("market://details?id=" + kMoths));
+        Wait(30);
+    }
 
     TapKey(Key::Cancel);
     EXPECT_FALSE(IsShown("LaunchPromoPanel"));
     TapThroughStory(*this);
     EXPECT_EQ(SceneName(), "MainMenu");
     EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(PromotionsTest, TheStartPanelWaitsFiveSecondsForTheServersListAndElseKeepsTheBuiltInOne) {
+    ServeValues(kTiles + ",");
+    const auto namesWhenAnsweredAfter = [&](float seconds) {
+        std::atomic<bool> held = true;
+        server.Handle("/config", [&held](const auto&, auto& response) {
+            held.wait(true);
+            response.set_content(R"({"promo_galleryGameID":")" + kTiles + R"(,"})", "application/json");
+        });
+        options.prefs["SessionsFromLastPromo"] = 1;
+        Restart();
+        Wait(seconds);
+        held = false;
+        held.notify_all();
+        AwaitRemoteValues();
+        Wait(0.6f);
+        return Names();
+    };
+    EXPECT_THAT(namesWhenAnsweredAfter(4.5f), ElementsAre("Tidepool Tiles"));
+    EXPECT_THAT(namesWhenAnsweredAfter(5.5f), kBuiltInNames);
+}
+
+TEST_F(PromotionsTest, AServerThatHasNeverAnsweredLeavesTheDefaults) {
+    ServeValues(kTiles + ",");
+    server.Serve("/config", "", 503);
+    options.debug = true;
+    options.prefs["SessionsFromLastPromo"] = 1;
+    Start();
+    RunUntil([&] { return Drain().Logged("using default values"); });
+    Wait(6);
+    EXPECT_FALSE(App().TAGsManager()->isConfigFetched);
+    EXPECT_THAT(Names(), kBuiltInNames);
 }
 
 TEST_F(PromotionsTest, TheStartPanelShowsStartPicturesAndShrinksOnATablet) {
