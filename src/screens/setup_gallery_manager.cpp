@@ -24,11 +24,6 @@ constexpr double kRemoteValuesPatience = 5;
 constexpr float kCheckInterval = 0.5f;
 constexpr float kTabletFontScale = 0.75f;
 
-void ShrinkForTablet(Text& name) {
-    for (int* size : {&name.fontSize, &name.maxSize})
-        *size = TruncateToInt(static_cast<float>(*size) * kTabletFontScale);
-}
-
 /// A grid that outgrows its view would otherwise open at its middle.
 void ScrollToFirstGame(ScrollView& view) {
     const Ref<GridLayout> grid = view.content ? view.content->Get<GridLayout>() : nullptr;
@@ -46,6 +41,15 @@ void SetupGalleryManager::Describe(Schema<SetupGalleryManager>& schema) {
         .Field("crossPromoPrefab", &SetupGalleryManager::crossPromoPrefab);
 }
 
+void SetupGalleryManager::OnCreate() {
+    readyMadeCount = galleryGames.size();
+}
+
+// Ahead of the filling, so that a name already on screen does not change its size then.
+void SetupGalleryManager::OnStart() {
+    for (std::size_t position = 0; position < readyMadeCount; ++position) SizeName(galleryGames[position]);
+}
+
 // Closing the gallery ends the task, so each opening tries again.
 void SetupGalleryManager::OnEnable() {
     if (!isFilled) StartTask(Fill());
@@ -58,7 +62,6 @@ Task SetupGalleryManager::Fill() {
         co_await Seconds(kCheckInterval);
     }
     isFilled = true;
-    readyMadeCount = galleryGames.size();
     Objects unlisted = galleryGames;
     for (const std::string& id : App().TAGsManager()->PromotedList()) {
         if (std::ranges::find(shownGames, id) != shownGames.end()) continue;
@@ -80,9 +83,15 @@ void SetupGalleryManager::Show(const Ref<SceneObject>& entry, const std::string&
         return;
     }
     SetCaption(entry, HelpFunctions::GetCurrentGameName(gameID));
-    const Ref<Text> name = entry->GetInChildren<Text>(Among::All);
-    if (name && App().GUIParameters()->isTablet) ShrinkForTablet(*name);
     entry->BringToFront();
+}
+
+void SetupGalleryManager::SizeName(const Ref<SceneObject>& entry) const {
+    const Ref<Text> name = entry ? entry->GetInChildren<Text>(Among::All) : nullptr;
+    if (!name || !App().GUIParameters()->isTablet || Get<CoverFlowScroll>()) return;
+    for (int* size : {&name->fontSize, &name->maxSize}) {
+        *size = TruncateToInt(static_cast<float>(*size) * kTabletFontScale);
+    }
 }
 
 Ref<SceneObject> SetupGalleryManager::GetGame(const std::string& gameID) {
@@ -99,6 +108,7 @@ Ref<SceneObject> SetupGalleryManager::AddGame(const std::string& gameID) {
     if (!view || !crossPromoPrefab || !App().TAGsManager()->GetCrossPromoGame(gameID)) return nullptr;
     const Ref<SceneObject> entry = Instantiate(crossPromoPrefab, view->content);
     galleryGames.push_back(entry);
+    SizeName(entry);
 
     const auto button = entry->GetInChildren<Button>();
     const auto manager = entry->GetInChildren<NewCrossPromoManager>();

@@ -30,10 +30,13 @@ private:
         bool isStartPicture = false;
     };
 
+    void OnCreate() override;
     void OnEnable() override;
+    void OnStart() override;
     void LateUpdate() override;
     Task Fill();
     void Show(const Ref<SceneObject>& entry, const std::string& gameID);
+    void SizeName(const Ref<SceneObject>& entry) const;
     void AwaitPicture(const Ref<SceneObject>& entry, const std::string& gameID);
 
     /// The ready-made entries, by the "entry" numbers of games.json, and then those made here. Any that the scene

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
+#include "core/app_controller.h"
 #include "rules/game_logic_find.h"
 #include "support/game_player.h"
 #include "support/game_test.h"
@@ -39,7 +42,14 @@ TEST_F(EditionTest, PreScriptsOnTheLoadScreenLeadIntoLevelsThatStartAtOnce) {
     EXPECT_TRUE(GameLogicFind::Present()->isPrescriptEnds);
     Wait(1);
     EXPECT_FALSE(IsStoryShown());
-    player.PlayToEnd();
+
+    std::set<std::string> stepsTold;
+    player.PlayUntil([&] {
+        if (SceneName() == "LoadScreen" && IsStoryShown()) stepsTold.insert(App().CurrentStep());
+        return GamePlayer::HasFinished();
+    });
+    for (const Route& point : App().route | std::views::drop(1))
+        EXPECT_TRUE(stepsTold.contains(point.step)) << point.step;
     EXPECT_THAT(Errors(), Each(kNoReviewOnTheDesktop));
 }
 

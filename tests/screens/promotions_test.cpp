@@ -6,8 +6,11 @@
 #include "core/json_helper.h"
 #include "core/language_controller.h"
 #include "core/tags_manager.h"
+#include "hud/game_buttons_panel.h"
 #include "menu_test.h"
+#include "platform/ui/camera.h"
 #include "platform/ui/text.h"
+#include "platform/world/template.h"
 #include "rules/game_logic_find.h"
 #include "support/files.h"
 #include "support/find_player.h"
@@ -203,6 +206,31 @@ TEST_F(PromotionsTest, TheEndScreensCarouselNamesTheGameInItsMiddle) {
     EXPECT_TRUE(GameLogicFind::Present()->ignoreClickCounting);
     Tap("Results/Menu");
     EXPECT_TRUE(WaitForScene("MainMenu"));
+}
+
+TEST_F(PromotionsTest, AGalleryInsideADifferenceLevelSettlesTheHudAndStopsTheCountingOfMisses) {
+    FindPlayer player{*this};
+    player.SkipTutorials();
+    options.files["Templates/More.xml"] = R"(<object><Canvas order="60"/>
+        <object name="More" size="80 80"><Image/><Button onClick="NewCrossPromoManager.PressOpenButton"/>
+          <NewCrossPromoManager thisPanel="Panel" guiCanvas="Hud"/></object>
+        <object name="Hud"/><object tag="MainCamera"><Camera/></object>
+        <object name="Panel" size="80 80" active="false"><Image/><Button onClick="NewCrossPromoManager.PressCloseButton"/>
+          <NewCrossPromoManager thisPanel="." guiCanvas="Hud"/></object></object>)";
+    Start();
+    player.Enter("Garden");
+    TapAndWait("GuiPanel/MenuButton");
+    ASSERT_TRUE(GameButtonsPanel::Instance->drawerOpen);
+    Instantiate(LoadTemplate("Templates/More"), nullptr);
+    RunFrames();
+
+    TapAndWait("More");
+    EXPECT_FALSE(GameButtonsPanel::Instance->drawerOpen);
+    EXPECT_TRUE(GameLogicFind::Present()->ignoreClickCounting);
+    EXPECT_EQ(Camera::Main()->Depth(), -1);
+    TapAndWait("More");
+    EXPECT_FALSE(GameLogicFind::Present()->ignoreClickCounting);
+    EXPECT_EQ(Camera::Main()->Depth(), -20);
 }
 
 class LastDialogTest : public GameTest {
