@@ -86,12 +86,20 @@ INSTANTIATE_TEST_SUITE_P(Shipped, FindLocation,
                                          Location{"Garden", 7}),
                          testing::PrintToStringParamName());
 
+using AtticPairs = FindLevelTest;
+
+TEST_F(AtticPairs, EveryPairInSightIsWanted) {
+    Play("Attic");
+    EXPECT_EQ(std::ranges::count_if(Mode().allActiveItems, IsActive), std::ssize(FindPlayer::Wanted()));
+}
+
 using HarbourVisits = FindLevelTest;
 
 TEST_F(HarbourVisits, OnlyTheSecondHoldsTheLetterAndTheShards) {
     Play("Harbour");
     RunFrames(5);
     EXPECT_EQ(Item("note")->Get<Image>()->color.a, 0);
+    EXPECT_EQ(Item("Night")->Get<Image>()->color.a, 0);
     EXPECT_THAT(Chosen(), testing::Not(testing::Contains("note")));
 
     options.prefs = {{"routeStep", "9"}, {"routeStepIndex", 8}, {"FindGameHarbour", 1}};
