@@ -4,6 +4,7 @@
 
 #include "core/gui_parameters.h"
 #include "core/vrek_utils.h"
+#include "platform/resources/resources.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
 #include "platform/world/schema.h"
@@ -43,6 +44,11 @@ REGISTER_COMPONENT(RaycastMask);
 
 void RaycastMask::Describe(Schema<RaycastMask>& schema) {
     schema.Field("alphaThreshhold", &RaycastMask::alphaThreshhold);
+}
+
+void RaycastMask::OnStart() {
+    const Ref<Image> image = Get<Image>();
+    if (alphaThreshhold != 0 && image && image->sprite) GetResources().ReadAlphaAhead(*image->sprite.texture);
 }
 
 bool RaycastMask::IsRaycastLocationValid(Vec2 point, bool isLocal) {

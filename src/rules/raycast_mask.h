@@ -15,6 +15,8 @@ public:
     bool IsRaycastLocationValid(Vec2 point, bool isLocal);
 
 private:
+    void OnStart() override;
+
     /// Texels with more alpha are opaque; 0 switches the test off.
     float alphaThreshhold = 0.2f;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/base/job_queue.h"
+
 namespace gp {
 namespace {
 
@@ -26,7 +28,7 @@ Texture::Texture(std::string textureName, int textureWidth, int textureHeight, D
       decoder(std::move(pixelSource)) {}
 
 std::optional<bool> Texture::HasAlphaAbove(int left, int bottom, int right, int top, float threshold) {
-    if (!alpha) alpha = AlphaOf(decoder(), width, height);
+    if (!alpha) alpha = awaitAlpha ? awaitAlpha() : AlphaOf(decoder(), width, height);
     if (alpha->empty()) return std::nullopt;
     const auto column = [&](int x) { return std::clamp(x, 0, width - 1); };
     const auto row = [&](int y) { return static_cast<std::size_t>(height - 1 - std::clamp(y, 0, height - 1)); };
@@ -36,6 +38,13 @@ std::optional<bool> Texture::HasAlphaAbove(int left, int bottom, int right, int 
         if (static_cast<float>(most) / 255 > threshold) return true;
     }
     return false;
+}
+
+void Texture::ReadAlphaAhead(JobQueue& jobs) {
+    if (alpha || awaitAlpha) return;
+    auto result =
+        jobs.Add([source = decoder, width = width, height = height] { return AlphaOf(source(), width, height); });
+    awaitAlpha = [shared = std::make_shared<decltype(result)>(std::move(result))] { return shared->get(); };
 }
 
 Texture& Texture::Silhouette() {

@@ -9,6 +9,8 @@
 
 namespace gp {
 
+class JobQueue;
+
 /// Pixels in memory: 8-bit RGBA with straight alpha, top row first.
 struct Bitmap {
     int width = 0;
@@ -42,6 +44,8 @@ public:
     /// Whether any texel from (left, bottom) to (right, top), both included and clamped into the picture, has an
     /// alpha above `threshold`. Nothing when the pixels cannot be read.
     std::optional<bool> HasAlphaAbove(int left, int bottom, int right, int top, float threshold);
+    /// Starts decoding what HasAlphaAbove() needs, which its first call would otherwise do.
+    void ReadAlphaAhead(JobQueue& jobs);
 
     /// The same shape in plain white, for outlines.
     Texture& Silhouette();
@@ -57,6 +61,7 @@ private:
     Decoder decoder;
     std::optional<std::vector<std::uint8_t>> alpha;
     std::unique_ptr<Texture> silhouette;
+    std::function<std::vector<std::uint8_t>()> awaitAlpha;
 };
 
 }  // namespace gp

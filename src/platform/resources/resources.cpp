@@ -122,6 +122,10 @@ Sprite Resources::DecodeSprite(const std::string& name, std::string bytes) const
                                                    [source = whole->PixelSource()] { return Reduced(source()); }));
 }
 
+void Resources::ReadAlphaAhead(Texture& texture) {
+    texture.ReadAlphaAhead(*jobs);
+}
+
 void Resources::PrepareLargePictures(Display& display) {
     std::erase_if(unprepared,
                   [&](const auto& texture) { return texture.expired() || display.Prepare(texture.lock()); });

@@ -38,6 +38,8 @@ public:
     void Mount(std::shared_ptr<const Files> more) { files.mounted.push_back(std::move(more)); }
     void Unmount(const std::shared_ptr<const Files>& more) { std::erase(files.mounted, more); }
 
+    /// Gets a picture ready for hit testing, in the background.
+    void ReadAlphaAhead(Texture& texture);
     /// Moves the large pictures that have been loaded a step towards the display, ahead of their first drawing.
     void PrepareLargePictures(Display& display);
     /// Drops the cached pictures and sounds that nothing else holds.

@@ -56,11 +56,57 @@ TEST_F(RendererTest, AnEnlargedEdgeHasNoDarkFringe) {
 }
 
 TEST_F(RendererTest, AReducedPictureLosesNoThinLines) {
-    Bitmap lines = PlainBitmap(256, 256, kNothing);
-    for (std::size_t texel = 0; texel < 256 * 256; texel += 8) lines.rgba[texel * 4] = 240;
-    Texture texture{"", 256, 256, Giving(lines)};
-    Add(&texture, kScreen);
-    EXPECT_NEAR(PixelAt(Draw(), 16, 16).r, 240 / 8, 2);
+    // A large picture gets its smaller sizes only when they are first needed.
+    for (const int side : {256, 1280}) {
+        Bitmap lines = PlainBitmap(side, side, kNothing);
+        for (int texel = 0; texel < side * side; texel += 8) lines.rgba[texel * 4] = 240;
+        Texture texture{"", side, side, Giving(lines)};
+        list.Clear();
+        Add(&texture, {Vec2{0}, Vec2{side / 8.0f}});
+        EXPECT_NEAR(PixelAt(Draw(), 16, 16).r, 240 / 8, 2) << side;
+    }
+}
+
+TEST_F(RendererTest, ALargePictureShowsNoSeamsUprightOrTurned) {
+    // Only a narrow part of it is drawn, greatly enlarged: rows 250 to 266, among which it is cut into bands.
+    Bitmap rows = PlainBitmap(1024, 512, kNothing);
+    for (std::size_t texel = 0; texel < 1024 * 512; ++texel) rows.rgba[texel * 4] = texel / 1024 % 2 * 200;
+    Texture texture{"", 1024, 512, Giving(rows)};
+    for (const int quarterTurns : {0, 1}) {
+        list.Clear();
+        const auto quad = list.AddQuads(1, &texture, Blend::Alpha, kScreen);
+        const Vec2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        for (int i = 0; i < 4; ++i) {
+            quad[i] = {
+                kScreen.max * corners[i + quarterTurns], {}, (Vec2{0, 246} + corners[i] * 16.0f) / Vec2{1024, 512}};
+        }
+        const Bitmap screen = Draw();
+        for (int at = 0; at < 32; ++at) {
+            const Color32 pixel = quarterTurns == 0 ? PixelAt(screen, 9, at) : PixelAt(screen, at, 9);
+            EXPECT_NEAR(pixel.r, at % 4 < 2 ? 150 : 50, 4) << quarterTurns << " " << at;
+        }
+    }
+}
+
+TEST(Window, LeavesOutALargePictureThatIsNotReadyOnlyWhileItFadesIn) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    Window window{"", Vec2{64, 48}, std::nullopt};
+    std::promise<void> mayFinish;
+    Texture texture{"", 1024, 512, [&] {
+                        mayFinish.get_future().wait();
+                        return PlainBitmap(1024, 512, {});
+                    }};
+    DrawList list;
+    const auto quad = list.AddQuads(1, &texture, Blend::Alpha, kScreen);
+    std::ranges::fill(quad, Vertex{.color = {.a = 20}});
+    window.Present(list);
+    EXPECT_TRUE(window.IsIncomplete());
+
+    mayFinish.set_value();
+    std::ranges::fill(quad, Vertex{});
+    window.Present(list);
+    EXPECT_FALSE(window.IsIncomplete());
+    EXPECT_TRUE(Renderer::IsUploaded(texture));
 }
 
 TEST(Window, PreparesOffTheFrameLoopAndDecodesOnce) {
