@@ -80,6 +80,26 @@ TEST_F(ServicesTest, AServerThatHangsOrFloodsRunsIntoALimit) {
     release.set_value();
 }
 
+TEST_F(ServicesTest, AFastServersAnswerIsSpreadOverFramesAndArrivesWhole) {
+    std::string body;
+    while (body.size() < (4 << 20)) body += std::to_string(body.size());
+    server.Serve("/plain", body);
+    server.Handle("/chunked", [&](auto&, auto& response) {
+        response.set_chunked_content_provider("text/plain", [&](auto, auto& sink) {
+            sink.write(body.data(), body.size());
+            sink.done();
+            return true;
+        });
+    });
+    for (const char* path : {"/plain", "/chunked"}) {
+        const auto download = services->http->Get({server.Url(path), 1h});
+        int frames = 0;
+        ASSERT_TRUE(PumpUntil([&] { services->Poll(), ++frames; }, [&] { return download->done; }));
+        EXPECT_TRUE(download->body == body) << path << download->error;
+        EXPECT_GE(frames, 24) << path;
+    }
+}
+
 TEST_F(ServicesTest, RemoteValuesAreFreshElseCachedElseDefault) {
     EXPECT_EQ(FetchInNewRun(""), ConfigOrigin::Default);
     EXPECT_EQ(FetchInNewRun(server.Url("/config")), ConfigOrigin::Default);

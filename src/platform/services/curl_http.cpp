@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/strings.h"
 
@@ -15,7 +16,7 @@ constexpr long kMaxRedirections = 5;
 constexpr long kMaxConnections = 8;
 /// A server that sends nothing for this long is given up, however long the whole transfer may take.
 constexpr long kSilenceSeconds = 30;
-/// One buffer is read each frame, so its size bounds both the speed and the time taken from a frame.
+/// A transfer pauses after one buffer each frame, so its size bounds both the speed and the time taken from a frame.
 constexpr long kBufferBytes = 128 << 10;
 
 /// libcurl would guess a scheme for an address without one.
@@ -59,6 +60,12 @@ public:
     /// Finished, or no longer wanted.
     bool IsOver() const { return download.expired(); }
 
+    void BeginFrame() {
+        const bool paused = std::exchange(receivedThisFrame, 0) >= kBufferBytes;
+        // This hands over what arrived during the pause, and does not end the transfer when that is refused.
+        if (paused && curl_easy_pause(easy, CURLPAUSE_CONT) != CURLE_OK) Finish(CURLE_WRITE_ERROR);
+    }
+
     void Finish(CURLcode result) {
         if (const auto wanted = download.lock()) {
             wanted->done = true;
@@ -71,6 +78,9 @@ public:
 private:
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
+        // Left alone, libcurl reads for as long as a fast server keeps sending.
+        if (transfer.receivedThisFrame >= kBufferBytes) return CURL_WRITEFUNC_PAUSE;
+        transfer.receivedThisFrame += count;
         if (count > transfer.sizeLimit - transfer.body.size()) return 0;
         // Growing would copy megabytes within a frame, while room that is never written to costs nothing.
         if (transfer.body.size() > kBufferBytes) transfer.body.reserve(transfer.sizeLimit);
@@ -100,6 +110,7 @@ private:
     curl_slist* headers = nullptr;
     std::size_t sizeLimit;
     std::string body;
+    std::size_t receivedThisFrame = 0;
     std::weak_ptr<Download> download;
 };
 
@@ -123,6 +134,7 @@ std::shared_ptr<Download> CurlHttp::Get(const HttpRequest& request) {
 
 void CurlHttp::Poll() {
     if (transfers.empty()) return;
+    for (const auto& transfer : transfers) transfer->BeginFrame();
     int count = 0;
     curl_multi_perform(multi.get(), &count);
     while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
