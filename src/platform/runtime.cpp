@@ -89,7 +89,9 @@ void Runtime::Frame(float deltaTime) {
 }
 
 void Runtime::Draw(bool force) {
+    parts->scenes.HoldLoads();
     parts->stage.Draw(parts->drawing);
+    parts->scenes.EndFrame();
     if (!force && parts->drawing == parts->shown && parts->shownSize == ScreenSize()) return;
     GetDisplay().Present(parts->drawing);
     std::swap(parts->drawing, parts->shown);
