@@ -10,6 +10,10 @@ namespace gp {
 std::optional<Bitmap> DecodeImage(std::string_view bytes) {
     // SDL_image would start its codecs on first use, which is not safe from several threads.
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // SDL keeps an error text for each thread, and frees it only for threads of its own making.
+    thread_local const struct ThreadEnd {
+        ~ThreadEnd() { SDL_TLSCleanup(); }
+    } threadEnd;
 
     // Also keeps the many other formats that SDL_image knows away from downloaded files.
     if (!ReadPictureSize(bytes)) return std::nullopt;
