@@ -64,9 +64,16 @@ void GUIParameters::OnScreenSizeChanged(float height, float width, float density
 
 std::string GUIParameters::ToString() const {
     return fmt::format(
-        "GUIParameters:\nDPI: {}\nW+H: ({}:{})\nW {} inches\nH {} inches\nDiagonal {} inches\nIsTablet: {}\nAspect: {}\n",
+        "GUIParameters:\nDPI: {}\nW+H: ({}:{})\nW {} inches\nH {} inches\nDiagonal {} inches\nIsTablet: {}\nAspect: "
+        "{}\n",
         dpi, screenWidth, screenHeight, screenWidthInInchs, screenHeightInInchs, diagonalInInches, BoolText(isTablet),
         aspect);
+}
+
+void WhenScreenChanges(Component& owner, std::function<void()> action) {
+    if (!GUIParameters::Instance) return;
+    GUIParameters::Instance->ScreenSizeChanged.Subscribe(owner,
+                                                         [action = std::move(action)](const auto&) { action(); });
 }
 
 }  // namespace gp

@@ -78,4 +78,8 @@ private:
     bool firstInit = false;
 };
 
+/// Runs `action` after every change of the screen, for as long as `owner` lasts. Does nothing in a scene that runs
+/// without the controller.
+void WhenScreenChanges(Component& owner, std::function<void()> action);
+
 }  // namespace gp

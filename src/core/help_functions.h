@@ -101,9 +101,12 @@ struct HelpFunctions {
 
     /// The localized text, with what stands between two "##" in the given colour.
     static std::string GetText(std::string_view key, std::string_view colour);
+    /// The same in the game map's colour for marked words.
+    static std::string GetMarkedText(std::string_view key);
     /// A value with "#" names an attribute of the game map's `vars`; any other comes back unchanged.
     static std::string GetVarFromGamemap(std::string_view value);
-    /// The preview counter's text; -1 stands for unlimited.
+    static constexpr int kUnlimited = -1;
+    /// The preview counter's text, for a count or `kUnlimited`.
     static std::string GetScopeString(int count);
     static std::string GetPlatformPrefix() { return "_android"; }
     static std::string GetSensorPrefix() { return "_sensor"; }

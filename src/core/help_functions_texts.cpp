@@ -21,13 +21,16 @@ std::string HelpFunctions::GetText(std::string_view key, std::string_view colour
     return text;
 }
 
+std::string HelpFunctions::GetMarkedText(std::string_view key) {
+    return GetText(key, GetVarFromGamemap("#markedTextColor"));
+}
+
 std::string HelpFunctions::GetVarFromGamemap(std::string_view value) {
     const XmlElement* vars = Contains(value, "#") ? App().xmlGamemap.First("vars") : nullptr;
     return vars ? vars->AttributeOr(ReplaceAll(value, "#", ""), value) : std::string{value};
 }
 
 std::string HelpFunctions::GetScopeString(int count) {
-    constexpr int kUnlimited = -1;
     if (count >= 100 || count == kUnlimited) return "+";
     return count <= 0 ? "-" : std::to_string(count);
 }

@@ -76,7 +76,7 @@ void EndGame::DialogTrue() {
     if (levelEnded) return;
     levelEnded = true;
     HelpFunctions::IgnoreClicking(true);
-    GamePlayManager::Instance->RiseEvent(Rule::EventType::ET_didSceneCompleted, ActiveScene());
+    RaiseRuleEvent(Rule::ET_didSceneCompleted);
     VrekUtils::VrekDebugOut("KESTRUNE - EndGame - DialogTrue");
 
     if (App().ShowEndscreen(ActiveScene().name)) {

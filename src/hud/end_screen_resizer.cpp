@@ -18,7 +18,7 @@ void EndScreenResizer::Describe(Schema<EndScreenResizer>& schema) {
 
 void EndScreenResizer::OnCreate() {
     Fit();
-    GUIParameters::Instance->ScreenSizeChanged.Subscribe(*this, [this](const auto&) { Fit(); });
+    WhenScreenChanges(*this, [this] { Fit(); });
 }
 
 void EndScreenResizer::Fit() {

@@ -14,7 +14,7 @@ constexpr float kSlideSeconds = 2;
 REGISTER_COMPONENT(ExtraHintPanelManager);
 
 void ExtraHintPanelManager::SetExtraHint(const std::string& hint) {
-    Present(HelpFunctions::GetText(hint, HelpFunctions::GetVarFromGamemap("#markedTextColor")), true, false);
+    Present(HelpFunctions::GetMarkedText(hint), true, false);
 }
 
 void ExtraHintPanelManager::ClearExtraHint(bool instantClose) {

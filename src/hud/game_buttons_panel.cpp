@@ -1,3 +1,5 @@
+// Setting up, the gamepad, the drawer and the dialog panels.
+
 #include "hud/game_buttons_panel.h"
 
 #include "core/audio_manager.h"
@@ -63,7 +65,7 @@ void GameButtonsPanel::Describe(Schema<GameButtonsPanel>& schema) {
 
 void GameButtonsPanel::OnCreate() {
     Instance = this;
-    GUIParameters::Instance->ScreenSizeChanged.Subscribe(*this, [this](const auto&) { StartTask(AdjustZooming()); });
+    WhenScreenChanges(*this, [this] { StartTask(AdjustZooming()); });
 }
 
 void GameButtonsPanel::OnStart() {

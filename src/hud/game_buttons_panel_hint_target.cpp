@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "core/game_settings.h"
 #include "core/vrek_utils.h"
 #include "hud/game_buttons_panel.h"
@@ -11,6 +9,7 @@
 #include "rules/game_logic_difference.h"
 #include "rules/game_logic_find_pair.h"
 #include "rules/game_logic_puzzle.h"
+#include "rules/object_lists.h"
 #include "rules/puzzle_pick.h"
 #include "scene/pick_item.h"
 #include "scene/place_keys_controller.h"
@@ -21,7 +20,7 @@ namespace gp {
 namespace {
 
 int RandomIndex(const Objects& objects) {
-    return GetRandom().Range(0, static_cast<int>(objects.size()));
+    return GetRandom().Range(0, Count(objects));
 }
 
 Objects PresentOf(Objects objects) {
@@ -32,9 +31,8 @@ Objects PresentOf(Objects objects) {
 /// The first of the objects' components that passes the test.
 template <class T, class Test>
 Ref<T> FirstWith(const Objects& objects, Test test) {
-    for (const Ref<SceneObject>& object : objects) {
-        const Ref<T> component = object ? object->Get<T>() : nullptr;
-        if (component && test(*component)) return component;
+    for (const Ref<T>& component : ComponentsOf<T>(objects)) {
+        if (test(*component)) return component;
     }
     return nullptr;
 }
@@ -184,7 +182,6 @@ Task GameButtonsPanel::PuzzleRotateHits(Ref<SceneObject> piece) {
     }
     pick->pushButton = false;
     piece->Rect().Angle(0);
-    piece->Rect().Scale(1);
     GameLogicPuzzle::Instance->MarkPiece(*piece, true);
     GameLogicPuzzle::Instance->CheckPuzzleRotation();
 }

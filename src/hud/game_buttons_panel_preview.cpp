@@ -15,8 +15,7 @@
 namespace gp {
 namespace {
 
-constexpr int kUnlimited = -1;
-
+/// No picture, or one of the blanks that an image may hold until it is given one.
 bool IsPlaceholder(const Sprite& sprite) {
     return !sprite || sprite.Name() == "UISprite" || sprite.Name() == "Background";
 }
@@ -98,7 +97,7 @@ void GameButtonsPanel::SetPhotoHint() {
         tutorial->CloseTabHelper("SecondPhotoHint", 0);
         tutorial->readyToShowHint = true;
     } else if (const Ref<Text> counter = GameLogicFind::Instance->scope) {
-        counter->text = HelpFunctions::GetScopeString(kUnlimited);
+        counter->text = HelpFunctions::GetScopeString(HelpFunctions::kUnlimited);
     }
 
     photoHintImage->SetNativeSize();

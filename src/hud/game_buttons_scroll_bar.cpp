@@ -25,6 +25,7 @@ constexpr float kShakeSeconds = 3;
 constexpr float kShakeStrength = 5;
 constexpr int kShakeVibrato = 30;
 constexpr float kShakeRandomness = 90;
+constexpr float kTutorialSkipDelay = 0.5f;
 
 /// Opens the route's location on the map, without stars, and goes on to the next step.
 void SkipRouteStep(AppController& app) {
@@ -48,7 +49,7 @@ void GameButtonsScrollBar::Describe(Schema<GameButtonsScrollBar>& schema) {
 
 void GameButtonsScrollBar::OnCreate() {
     Instance = this;
-    GUIParameters::Instance->ScreenSizeChanged.Subscribe(*this, [this](const auto&) { AdjustZooming(); });
+    WhenScreenChanges(*this, [this] { AdjustZooming(); });
 }
 
 void GameButtonsScrollBar::OnStart() {
@@ -71,7 +72,7 @@ void GameButtonsScrollBar::AdjustZooming() {
 Task GameButtonsScrollBar::Place() {
     // The bar is laid out first.
     co_await NextFrame();
-    const Ref<GUIPanelResizer> layout = FindComponent<GUIPanelResizer>("GuiPanel");
+    const Ref<GUIPanelResizer> layout = GUIPanelResizer::Present();
     if (!layout || !layout->MenuButton || !(Rect().Width() > 0)) co_return;
 
     const float button = layout->menuButtonSize;
@@ -135,7 +136,7 @@ Task GameButtonsScrollBar::Teach() {
     timeJumpInfo = PopupInfoBubbleManager::Explain(FindObject("PopupMenuPanel/TimeJump"),
                                                    "Pass through any location to the next challenge with a single tap",
                                                    "TimeJumpInfo", BubbleArrowPosition::left);
-    co_await Seconds(0.5f);
+    co_await Seconds(kTutorialSkipDelay);
     readyToSkip = true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/gui_parameters.h"
+#include "hud/extra_hint_panel_manager.h"
 #include "hud/game_buttons_panel.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/grid_layout.h"
@@ -106,10 +107,20 @@ Ref<GUIPanelResizer> GUIPanelResizer::Present() {
     return GameButtonsPanel::Instance ? GameButtonsPanel::Instance->Get<GUIPanelResizer>() : nullptr;
 }
 
+Ref<TextPanelWorker> GUIPanelResizer::PresentTaskPanel() {
+    const Ref<GUIPanelResizer> layout = Present();
+    return layout && layout->TextPanel ? layout->TextPanel->Get<TextPanelWorker>() : nullptr;
+}
+
+Ref<ExtraHintPanelManager> GUIPanelResizer::PresentExtraHint() {
+    const Ref<GUIPanelResizer> layout = Present();
+    return layout && layout->ExtraHintPanel ? layout->ExtraHintPanel->Get<ExtraHintPanelManager>() : nullptr;
+}
+
 void GUIPanelResizer::OnStart() {
     parallax = FindAllWithTag("ParallaxPanel");
     InitGUIPanelResizer();
-    GUIParameters::Instance->ScreenSizeChanged.Subscribe(*this, [this](const auto&) { InitGUIPanelResizer(); });
+    WhenScreenChanges(*this, [this] { InitGUIPanelResizer(); });
     startEnds = true;
 }
 

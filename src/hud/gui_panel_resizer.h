@@ -4,6 +4,9 @@
 
 namespace gp {
 
+class ExtraHintPanelManager;
+class TextPanelWorker;
+
 /// The width of the HUD's canvas in layout units, on every screen.
 inline constexpr float kHudWidth = 800;
 /// The screen's height in those units.
@@ -16,6 +19,9 @@ public:
     static void Describe(Schema<GUIPanelResizer>& schema);
     /// The layout beside the present button bar, if any.
     static Ref<GUIPanelResizer> Present();
+    /// Its task panel and its scripted hint strip, if any.
+    static Ref<TextPanelWorker> PresentTaskPanel();
+    static Ref<ExtraHintPanelManager> PresentExtraHint();
 
     void InitGUIPanelResizer();
     /// The bar, its buttons, the picture panels and the scripted hint strip.

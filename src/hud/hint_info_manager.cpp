@@ -50,8 +50,7 @@ void HintInfoManager::OnStart() {
         Object().SetActive(false);
         return;
     }
-    GUIParameters::Instance->ScreenSizeChanged.Subscribe(*this,
-                                                         [this](const auto&) { StartTask(SizeBlockersAfterLayout()); });
+    WhenScreenChanges(*this, [this] { StartTask(SizeBlockersAfterLayout()); });
     StartTask(TeachPreview());
 }
 

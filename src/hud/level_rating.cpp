@@ -9,6 +9,17 @@ namespace {
 
 constexpr float kShortestTime = 5;
 constexpr float kLargestBonus = 10000;
+/// Shares of the base time to stay under.
+constexpr double kTwoStarTime = 0.5;
+constexpr double kThreeStarTime = 0.33;
+/// Multiples of the base score to exceed.
+constexpr double kTwoStarScore = 1.4;
+constexpr double kThreeStarScore = 2.75;
+
+int Stars(bool earnsTwo, bool earnsThree) {
+    if (earnsThree) return 3;
+    return earnsTwo ? 2 : 1;
+}
 
 }  // namespace
 
@@ -17,13 +28,14 @@ LevelRating LevelRating::ByTime(const LevelParameters& level, float seconds) {
     const auto baseTime = static_cast<float>(level.BaseTime);
     const float time = std::max(kShortestTime, seconds);
     const int score = time >= baseTime ? level.BaseScore : TruncateToInt(baseTime / time * baseScore);
-    return {score, baseTime * 0.33 > time ? 3 : baseTime * 0.5 > time ? 2 : 1};
+    return {score, Stars(time < baseTime * kTwoStarTime, time < baseTime * kThreeStarTime)};
 }
 
 LevelRating LevelRating::ByPoints(const LevelParameters& level, float total) {
     const double baseScore = static_cast<float>(level.BaseScore);
     const double leniency = GameSettings::scoreStarsMultiplier;
-    return {TruncateToInt(total), total > baseScore * 2.75 * leniency ? 3 : total > baseScore * 1.4 * leniency ? 2 : 1};
+    return {TruncateToInt(total),
+            Stars(total > baseScore * kTwoStarScore * leniency, total > baseScore * kThreeStarScore * leniency)};
 }
 
 float LevelRating::TimeBonus(const LevelParameters& level, float seconds) {

@@ -13,7 +13,6 @@ namespace {
 
 using enum BubbleArrowPosition;
 
-constexpr float kTemplateScale = -1;
 constexpr float kPopStep = 0.1f;
 /// A bubble that would reach above this share of the canvas opens below its target.
 constexpr float kHighestTop = 0.8f;
@@ -78,7 +77,7 @@ void PopupInfoBubbleManager::CreatePopupBubble(const Ref<SceneObject>& targetObj
 
     if (setParentToCanvas) Object().SetParent(canvas->Object(), Keep::Local);
     LayOut();
-    GUIParameters::Instance->ScreenSizeChanged.Subscribe(*this, [this](const auto&) { StartTask(FollowTarget()); });
+    WhenScreenChanges(*this, [this] { StartTask(FollowTarget()); });
     StartTask(PopupAnimation());
     if (hideTimeInSecond != 0) StartTask(HideBubble(hideTimeInSecond));
 }

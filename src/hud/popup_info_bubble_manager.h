@@ -14,6 +14,8 @@ class Text;
 class PopupInfoBubbleManager : public Component {
 public:
     using BubbleArrowPosition = gp::BubbleArrowPosition;
+    /// As a bubble's `scale`, keeps the width that the template gives.
+    static constexpr float kTemplateScale = -1;
 
     static void Describe(Schema<PopupInfoBubbleManager>& schema);
     /// A tutorial's bubble: of the usual size, drawn over its canvas, and up until it is closed. Nothing without
@@ -24,7 +26,7 @@ public:
     static void Close(const Ref<SceneObject>& bubble);
 
     /// The bubble must be a sibling of its target. `popupText` is a text key, a hide time of 0 keeps the bubble up,
-    /// and `scale` is its width as a share of the canvas height, or -1 for the template's.
+    /// and `scale` is its width as a share of the canvas height.
     void CreatePopupBubble(const Ref<SceneObject>& targetObject, const std::string& popupText, float hideTimeInSecond,
                            BubbleArrowPosition position, float scale, bool setParentToCanvas);
     void CloseBubble();

@@ -13,7 +13,7 @@ constexpr int kLargestShown = 999;
 
 void ShowDigit(const Ref<SceneObject>& strip, int digit) {
     if (!strip) return;
-    // From the top a strip reads 9, 0, 1 and so on.
+    // From the top a strip reads 9, 0, 1 and so on, so the middle of the 0 is a cell and a half down.
     Rectangle& rect = strip->Rect();
     rect.AnchoredPosition({rect.AnchoredPosition().x, rect.Height() / kCells * (static_cast<float>(digit) + 1.5f)});
 }

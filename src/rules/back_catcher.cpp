@@ -21,11 +21,15 @@ constexpr float kCentimetresPerInch = 2.54f;
 /// How close a tap must come to an object not to be a miss, in centimetres.
 constexpr float kNearMiss = 0.5f;
 constexpr float kPanoramaNearMiss = 0.66f;
+/// Screens report densities that cannot be true, or none.
+constexpr float kLeastDpi = 40;
+constexpr float kMostDpi = 640;
+constexpr float kAssumedDpi = 240;
 
 float ScreenDpi() {
     const Vec2 density = GetDisplay().Density();
     const float dpi = (density.x + density.y) / 2;
-    return dpi == 0 ? 240 : Clamp(dpi, 40, 640);
+    return dpi == 0 ? kAssumedDpi : Clamp(dpi, kLeastDpi, kMostDpi);
 }
 
 Box BoxAt(const Rectangle& rect, Vec2 position) {
@@ -39,6 +43,7 @@ Box BoxInParent(const SceneObject& item) {
     return BoxAt(item.Rect(), item.Rect().LocalPosition() + parentPivot);
 }
 
+/// Below one unit it is left squared, which keeps the order of distances.
 float DistanceTo(const Box& box, Vec2 point) {
     const Vec2 gap = point - glm::clamp(point, box.min, box.max);
     const float squared = glm::dot(gap, gap);
@@ -70,6 +75,7 @@ void BackCatcher::OnBackgroundTap() {
     if (!FindObject("GameController")) return;
     const Vec2 pointer = GetInput().PointerPosition();
     const Vec2 tap = isPanorama ? Rect().ToLocal(pointer) : Rect().ToCorner(pointer);
+    // Measured between two points of the screen, so that every scale above the background counts.
     const float unitsPerPixel = glm::distance(Rect().ToLocal({100, 200}), Rect().ToLocal({200, 200})) / 100;
     const float unitsPerCentimetre = unitsPerPixel * ScreenDpi() / kCentimetresPerInch;
     ProcessForFindScene(tap, unitsPerCentimetre * (isPanorama ? kPanoramaNearMiss : kNearMiss));

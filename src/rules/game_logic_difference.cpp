@@ -43,7 +43,7 @@ void GameLogicDifference::CreateSelectedItemsList() {
     const int plays = Prefs().GetInt(keys::FindGame(ActiveScene().name));
     if (App().showAllItemsMode) {
         AddItems(levelRight);
-    } else if (plays >= 0 && plays <= 3) {
+    } else if (plays >= 0 && plays < kFixedPasses) {
         AddItems(*ElementsForPass(plays + 1));
     }
     if (selectedItemsRight.empty() || selectedItemsLeft.empty()) AddRandomItemsToSelectedItems(itemsToFind);

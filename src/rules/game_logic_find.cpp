@@ -1,3 +1,5 @@
+// The mode's start and end.
+
 #include "rules/game_logic_find.h"
 
 #include "core/app_controller.h"

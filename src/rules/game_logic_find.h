@@ -6,6 +6,7 @@
 
 #include "platform/graphics/sprite.h"
 #include "platform/world/component.h"
+#include "rules/level_clock.h"
 
 namespace gp {
 
@@ -89,12 +90,15 @@ public:
     int selectedItemsCount = 10;
 
 protected:
+    /// How many passes a level can give a list of objects of their own.
+    static constexpr int kFixedPasses = 4;
+
     void OnCreate() override { Instance = this; }
 
     virtual void CreateSelectedItemsList();
     virtual void AddRandomItemsToSelectedItems(int maxItems);
     void LeaveEndToRules();
-    /// The fixed choice for pass 1 to 4; null for any other.
+    /// The fixed choice for a pass, counted from 1; null beyond `kFixedPasses`.
     const Objects* ElementsForPass(int pass) const;
     /// Hides the objects of `pool` that are not among `chosen`.
     static void HideUnchosen(const Objects& pool, const Objects& chosen);
@@ -169,9 +173,8 @@ private:
     float countBlack = 0;
     float maxCountBlack = 3;
     int maxCountPress = 6;
-    /// The countdown.
-    float sec = 0;
-    int min = 0;
+    /// Runs in every level, but is shown only in a timed challenge.
+    LevelClock countdown;
 };
 
 }  // namespace gp

@@ -47,7 +47,7 @@ void GameLogicFind::CreateSelectedItemsList() {
     Append(required, currentRouteItems);
     Append(selectedItems, required);
     const int freeChoices = itemsToFind - Count(required);
-    if (scope) scope->text = HelpFunctions::GetScopeString(-1);
+    if (scope) scope->text = HelpFunctions::GetScopeString(HelpFunctions::kUnlimited);
 
     ChooseForPass(freeChoices);
     VrekUtils::VrekDebugOut(fmt::format("VREK GameLogicFind : selectedItems - {} elements", selectedItems.size()));
@@ -74,11 +74,12 @@ void GameLogicFind::AddItemsForRoute() {
 }
 
 const Objects* GameLogicFind::ElementsForPass(int pass) const {
-    const Objects* lists[] = {&firstElements, &secondElements, &thirdElements, &fourthElements};
-    return pass >= 1 && pass <= std::ssize(lists) ? lists[pass - 1] : nullptr;
+    const Objects* lists[kFixedPasses] = {&firstElements, &secondElements, &thirdElements, &fourthElements};
+    return pass >= 1 && pass <= kFixedPasses ? lists[pass - 1] : nullptr;
 }
 
 void GameLogicFind::ChooseForPass(int freeChoices) {
+    // The game map may pin a location to one pass; 0 leaves it to the play count.
     const int pass = App().GetPassForLevel(ActiveScene().name);
     if (App().showAllItemsMode) {
         selectedItems = allActiveItems;
@@ -98,7 +99,7 @@ void GameLogicFind::ChooseByPlayCount(int freeChoices) {
     }
     const int plays = Prefs().GetInt(key);
     const std::string countLine = fmt::format("Scene has been loaded {} times", plays);
-    if (plays >= 1 && plays <= 3) {
+    if (plays >= 1 && plays < kFixedPasses) {
         VrekUtils::VrekDebugOut(countLine);
         selectedItems = AddItems(*ElementsForPass(plays + 1), selectedItems, itemsToFind);
     } else if (!allActiveItems.empty()) {

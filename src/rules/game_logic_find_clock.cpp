@@ -4,14 +4,13 @@
 
 #include "core/app_controller.h"
 #include "core/audio_manager.h"
-#include "core/clock_text.h"
 #include "core/game_settings.h"
 #include "core/help_functions.h"
 #include "core/preference_keys.h"
+#include "core/progress.h"
 #include "core/vrek_utils.h"
 #include "hud/end_game.h"
 #include "platform/input/input.h"
-#include "platform/preferences/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/world/scenes.h"
@@ -80,14 +79,11 @@ Task GameLogicFind::DisableScoreHolder() {
 }
 
 void GameLogicFind::StartCountdown() {
-    const int time = App().GetTimeoutForLevel(ActiveScene().name);
-    min = time / 60;
-    sec = static_cast<float>(time % 60);
-    if (Prefs().GetInt(keys::kTimer) == 0) return;
+    countdown = LevelClock(App().GetTimeoutForLevel(ActiveScene().name));
+    if (!TakeTimedChallenge()) return;
 
     isTimer = true;
-    Prefs().SetInt(keys::kTimer, 0);
-    score->text = ClockText(min, sec);
+    score->text = countdown.Text();
     SetActive(score->Object().Parent(), true);
     multi->Object().SetActive(false);
     if (timerBar) timerBar->Object().SetActive(false);
@@ -95,20 +91,15 @@ void GameLogicFind::StartCountdown() {
 
 void GameLogicFind::CountDown() {
     if (!isPrescriptEnds || pauseScoreTimer || stopTimer) return;
-    sec -= DeltaTime();
-    if (sec <= 0) {
-        if (min <= 0) {
-            if (isTimer) score->color = kRed;
-            stopTimer = true;
-            return;
-        }
-        sec = 59;
-        --min;
+    countdown.CountDown(DeltaTime());
+    if (countdown.HasRunOut()) {
+        if (isTimer) score->color = kRed;
+        stopTimer = true;
+        return;
     }
-    if (isTimer) score->text = ClockText(min, sec);
+    if (isTimer) score->text = countdown.Text();
     if (isNullItems) {
-        Prefs().SetInt(keys::FindInTime(ActiveScene().index), 1);
-        Prefs().Save();
+        SaveInt(keys::FindInTime(ActiveScene().index), 1);
         stopTimer = true;
         isTimer = false;
     }

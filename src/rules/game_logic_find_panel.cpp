@@ -68,7 +68,7 @@ int GameLogicFind::GetSelectedItemCount(std::string_view itemName) const {
 }
 
 std::string GameLogicFind::TranslateWord(const std::string& name) {
-    const std::string word = HelpFunctions::GetText(name, HelpFunctions::GetVarFromGamemap("#markedTextColor"));
+    const std::string word = HelpFunctions::GetMarkedText(name);
     return word.empty() ? name : word;
 }
 

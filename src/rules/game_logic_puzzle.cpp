@@ -1,7 +1,8 @@
+// The jigsaw's start, clock and end.
+
 #include "rules/game_logic_puzzle.h"
 
 #include "core/app_controller.h"
-#include "core/clock_text.h"
 #include "core/help_functions.h"
 #include "core/language_controller.h"
 #include "core/progress.h"
@@ -13,6 +14,7 @@
 #include "platform/world/scenes.h"
 #include "platform/world/schema.h"
 #include "rules/game_play_manager.h"
+#include "rules/object_lists.h"
 #include "scene/text_panel_worker.h"
 
 namespace gp {
@@ -71,7 +73,7 @@ void GameLogicPuzzle::OnStart() {
 void GameLogicPuzzle::ShowTask() {
     if (scope) {
         SetActive(scope->Object().Parent(), true);
-        scope->text = HelpFunctions::GetScopeString(-1);
+        scope->text = HelpFunctions::GetScopeString(HelpFunctions::kUnlimited);
     }
     const std::string task = "Solve the puzzle";
     if (Localized(task).empty()) {
@@ -87,12 +89,10 @@ void GameLogicPuzzle::ShowTask() {
 void GameLogicPuzzle::StartClock() {
     if (timer) SetActive(timer->Object().Parent(), true);
     time = App().GetTimeoutForLevel(ActiveScene().name);
-    if (Prefs().GetInt(keys::kTimer) == 0) return;
+    if (!TakeTimedChallenge()) return;
     isTimer = true;
-    Prefs().SetInt(keys::kTimer, 0);
-    if (timer) timer->text = ClockText(0, 0);
-    min = time / 60;
-    sec = static_cast<float>(time % 60);
+    if (timer) timer->text = clock.Text();
+    clock = LevelClock(time);
 }
 
 void GameLogicPuzzle::Update() {
@@ -106,27 +106,20 @@ void GameLogicPuzzle::Update() {
 
 void GameLogicPuzzle::RunClock() {
     if (isTimer) {
-        sec -= DeltaTime();
-        if (sec <= 0) {
-            if (min == 0) {
-                if (timer) timer->color = kRed;
-                return;
-            }
-            sec = 59;
-            --min;
-        }
+        clock.CountDown(DeltaTime());
     } else {
-        sec += DeltaTime();
-        if (sec >= 60) {
-            sec = 0;
-            ++min;
-        }
+        clock.CountUp(DeltaTime());
     }
-    if (timer) timer->text = ClockText(min, sec);
+    if (!timer) return;
+    if (isTimer && clock.HasRunOut()) {
+        timer->color = kRed;
+    } else {
+        timer->text = clock.Text();
+    }
 }
 
 void GameLogicPuzzle::MarkIfInTime() {
-    const bool inTime = isTimer ? sec > 0 || min != 0 : sec + 60 * static_cast<float>(min) < static_cast<float>(time);
+    const bool inTime = isTimer ? !clock.HasRunOut() : clock.TotalSeconds() < static_cast<float>(time);
     if (inTime) SaveInt(keys::FindInTime(ActiveScene().index), 1);
     checkForTime = true;
 }
@@ -143,9 +136,7 @@ void GameLogicPuzzle::RecordPiece(const SceneObject& piece, bool isRight) {
 
 void GameLogicPuzzle::CheckPuzzlePosition() {
     if (!IsInPlay() || std::ranges::count(puzzlesRot, 1) != std::ssize(puzzlesRot)) return;
-    for (const Ref<SceneObject>& piece : allActiveItems) {
-        if (const Ref<Image> image = piece ? piece->Get<Image>() : nullptr) image->tapTarget = false;
-    }
+    for (const Ref<Image>& image : ComponentsOf<Image>(allActiveItems)) image->tapTarget = false;
     endGame = true;
     const Ref<EndGame> end = Get<EndGame>();
     if (RaiseRuleEvent(Rule::ET_didFindLastItem)) {

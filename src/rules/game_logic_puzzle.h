@@ -7,6 +7,7 @@
 #include "platform/graphics/sprite.h"
 #include "platform/world/component.h"
 #include "platform/world/template.h"
+#include "rules/level_clock.h"
 
 namespace gp {
 
@@ -92,8 +93,8 @@ private:
     std::string right = "0";
     std::string left = "0";
     bool checkForTime = false;
-    float sec = 0;
-    int min = 0;
+    /// Runs down in a timed challenge, and otherwise up.
+    LevelClock clock;
     /// The location's time limit in seconds.
     int time = 0;
 };

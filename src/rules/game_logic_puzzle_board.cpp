@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/world/scenes.h"
 #include "rules/game_logic_puzzle.h"
+#include "rules/object_lists.h"
 #include "rules/puzzle_pick.h"
 
 namespace gp {
@@ -19,6 +20,9 @@ namespace {
 constexpr float kMaxPieces = 4096;
 /// The plate is black, so any few opaque texels will do.
 constexpr Box kPlateTexels{Vec2{0}, Vec2{4}};
+/// Just below 16:9, and between 3:2 and 16:10.
+constexpr float kWideAspect = 1.77f;
+constexpr float kNarrowAspect = 1.55f;
 
 /// A length in texels, or the variable of the game map that holds it.
 std::optional<float> GetValue(const std::string& text) {
@@ -29,7 +33,8 @@ std::optional<float> GetValue(const std::string& text) {
 float ColumnsOffScreen() {
     const Vec2 screen = ScreenSize();
     const float aspect = screen.x / screen.y;
-    return aspect < 1.55f ? 2 : aspect < 1.77f ? 1 : 0;
+    if (aspect >= kWideAspect) return 0;
+    return aspect < kNarrowAspect ? 2 : 1;
 }
 
 void LogUncut(const std::string& reason) {
@@ -133,11 +138,7 @@ void GameLogicPuzzle::RandomRotatePuzzles(const Objects& pieces) {
 }
 
 std::vector<Ref<PuzzlePick>> GameLogicPuzzle::Pieces() const {
-    std::vector<Ref<PuzzlePick>> pieces;
-    for (const Ref<SceneObject>& item : allActiveItems) {
-        if (const Ref<PuzzlePick> piece = item ? item->Get<PuzzlePick>() : nullptr) pieces.push_back(piece);
-    }
-    return pieces;
+    return ComponentsOf<PuzzlePick>(allActiveItems);
 }
 
 }  // namespace gp

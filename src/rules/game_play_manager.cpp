@@ -1,3 +1,5 @@
+// Loading the rule files.
+
 #include "rules/game_play_manager.h"
 
 #include "core/vrek_utils.h"

@@ -1,3 +1,5 @@
+// When an action runs, and what each kind does.
+
 #include <algorithm>
 
 #include "core/audio_manager.h"

@@ -1,3 +1,5 @@
+// The flags that rules set and test.
+
 #include "platform/preferences/preferences.h"
 #include "rules/game_play_manager.h"
 

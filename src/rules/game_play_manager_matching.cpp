@@ -1,3 +1,5 @@
+// Choosing the one rule that answers an event.
+
 #include <fmt/core.h>
 
 #include "core/app_controller.h"

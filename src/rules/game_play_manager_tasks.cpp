@@ -1,7 +1,5 @@
 // The actions that take time. The engine owns their tasks, so each has to outlast its object.
 
-#include <algorithm>
-
 #include "platform/ui/image.h"
 #include "rules/action_steps.h"
 #include "rules/game_play_manager.h"
@@ -15,16 +13,14 @@ namespace gp {
 
 Task GamePlayManager::SetAlpha(Ref<SceneObject> item, float alpha, float duration) {
     if (!item) co_return;
-    const int steps = std::max(ActionSteps(duration), 1);
+    const int steps = FadeSteps(duration);
     const Ref<Image> picture = item->Get<Image>();
     const Ref<Particle2DUGUI> emitter = item->Get<Particle2DUGUI>();
     const bool on = alpha != 0;
     if (emitter) emitter->Enabled(on);
-    if (const auto animation = item->Get<AnimatedItemController>()) {
-        animation->StopAllTasks();
-        animation->Enabled(false);
-    }
-    const float start = picture ? picture->color.a : emitter && on ? emitter->configValues.startColor.a : 0;
+    if (const auto animation = item->Get<AnimatedItemController>()) animation->Halt();
+    const float emitterAlpha = emitter && on ? emitter->configValues.startColor.a : 0;
+    const float start = picture ? picture->color.a : emitterAlpha;
     const float step = (alpha - start) / static_cast<float>(steps);
     if (const auto group = item->Get<ScriptController>()) group->SetAlpha(alpha, duration);
 

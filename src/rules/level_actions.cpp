@@ -27,14 +27,6 @@ namespace {
 constexpr float kMusicFadeSeconds = 2;
 constexpr float kMessageScale = 0.35f;
 
-/// The component on one of the bar's panels.
-template <class T>
-Ref<T> OnBar(Ref<SceneObject> GUIPanelResizer::*panel) {
-    const Ref<GUIPanelResizer> layout = GUIPanelResizer::Present();
-    const Ref<SceneObject> object = layout ? (*layout).*panel : nullptr;
-    return object ? object->Get<T>() : nullptr;
-}
-
 template <class T>
 Ref<T> OnStoryPanel() {
     const Ref<GameButtonsPanel>& hud = GameButtonsPanel::Instance;
@@ -79,11 +71,11 @@ void Complete() {
 }
 
 void DisplayHint(bool shown, const std::string& textKey) {
-    if (const auto panel = OnBar<TextPanelWorker>(&GUIPanelResizer::TextPanel)) panel->DisplayText(shown, textKey);
+    if (const auto panel = GUIPanelResizer::PresentTaskPanel()) panel->DisplayText(shown, textKey);
 }
 
 Task SetExtraHint(std::string textKey, float duration) {
-    const auto panel = OnBar<ExtraHintPanelManager>(&GUIPanelResizer::ExtraHintPanel);
+    const auto panel = GUIPanelResizer::PresentExtraHint();
     if (!panel) co_return;
     panel->SetExtraHint(textKey);
     if (duration <= 0) co_return;
@@ -92,7 +84,7 @@ Task SetExtraHint(std::string textKey, float duration) {
 }
 
 void ClearExtraHint() {
-    if (const auto panel = OnBar<ExtraHintPanelManager>(&GUIPanelResizer::ExtraHintPanel)) panel->ClearExtraHint(false);
+    if (const auto panel = GUIPanelResizer::PresentExtraHint()) panel->ClearExtraHint(false);
 }
 
 void AddToRepository(const std::string& repoId) {
@@ -162,7 +154,7 @@ void StartStoryScript(const std::string& actionId) {
 void ShowMessage(const Ref<SceneObject>& target, const std::string& message) {
     // A bubble is named after its message, so the same one is never up twice.
     if (message.empty() || FindObject(message)) return;
-    const std::string text = HelpFunctions::GetText(message, HelpFunctions::GetVarFromGamemap("#markedTextColor"));
+    const std::string text = HelpFunctions::GetMarkedText(message);
     App().CreatePopupBubble(target, text, message, 0, BubbleArrowPosition::centerTop, kMessageScale, false);
 }
 

@@ -1,11 +1,10 @@
 #include "rules/object_actions.h"
 
-#include <algorithm>
-
 #include "hud/game_buttons_panel.h"
 #include "platform/ui/image.h"
 #include "rules/game_logic_difference.h"
 #include "rules/game_play_manager.h"
+#include "rules/object_lists.h"
 #include "rules/script_controller.h"
 #include "scene/animated_item_controller.h"
 #include "scene/pick_item.h"
@@ -23,8 +22,8 @@ Objects WithTwins(const Ref<SceneObject>& actor) {
     Objects targets{actor};
     const Ref<GameLogicDifference>& mode = GameLogicDifference::Instance;
     if (!mode) return targets;
-    const bool onTheLeft = std::ranges::count(mode->selectedItemsLeft, actor) > 0;
-    if (!onTheLeft && std::ranges::count(mode->selectedItemsRight, actor) == 0) return targets;
+    const bool onTheLeft = Holds(mode->selectedItemsLeft, actor);
+    if (!onTheLeft && !Holds(mode->selectedItemsRight, actor)) return targets;
     for (const Ref<SceneObject>& other : onTheLeft ? mode->selectedItemsRight : mode->selectedItemsLeft) {
         if (other && other->Name() == actor->Name()) targets.push_back(other);
     }

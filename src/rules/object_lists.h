@@ -21,6 +21,16 @@ inline void Append(Objects& list, const Objects& more) {
     list.insert(list.end(), more.begin(), more.end());
 }
 
+/// The components of the objects that still exist and have one.
+template <class T>
+std::vector<Ref<T>> ComponentsOf(const Objects& list) {
+    std::vector<Ref<T>> components;
+    for (const Ref<SceneObject>& object : list) {
+        if (Ref<T> component = object ? object->Get<T>() : nullptr) components.push_back(std::move(component));
+    }
+    return components;
+}
+
 /// The first object of that name, or nothing.
 inline Ref<SceneObject> FirstNamed(const Objects& list, std::string_view name) {
     const auto match = std::ranges::find_if(list, [&](const auto& object) { return object && object->Name() == name; });

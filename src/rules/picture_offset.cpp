@@ -21,9 +21,7 @@ Vec2 PictureOffset::Of(const SceneObject& object) {
 
 void PictureOffset::OnCreate() {
     zoom = LevelPictureZoom();
-    if (GUIParameters::Instance) {
-        GUIParameters::Instance->ScreenSizeChanged.Subscribe(*this, [this](const auto&) { Rescale(); });
-    }
+    WhenScreenChanges(*this, [this] { Rescale(); });
 }
 
 void PictureOffset::Rescale() {

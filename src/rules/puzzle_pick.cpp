@@ -1,6 +1,5 @@
 #include "rules/puzzle_pick.h"
 
-#include "core/app_controller.h"
 #include "core/audio_manager.h"
 #include "core/game_settings.h"
 #include "core/vrek_utils.h"
@@ -63,7 +62,7 @@ void PuzzlePick::PuzzlePush() {
 
 void PuzzlePick::RotatePuzzle() {
     if (isSwapable || pushButton || !IsInPlay()) return;
-    App().AudioManager()->PlayRotate();
+    Audio().PlayRotate();
     pushButton = true;
     StartTask(MoveRotate());
 }

@@ -43,7 +43,7 @@ Task PuzzleResiser::FitOnceSliced() {
     height = Rect().Height();
     ResetSize();
     // The canvas keeps the picture fitted; only its scale on the screen changes.
-    GUIParameters::Instance->ScreenSizeChanged.Subscribe(*this, [this](const auto&) { MeasureZoom(); });
+    WhenScreenChanges(*this, [this] { MeasureZoom(); });
 }
 
 void PuzzleResiser::MeasureZoom() {

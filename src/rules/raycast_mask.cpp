@@ -13,6 +13,9 @@
 namespace gp {
 namespace {
 
+/// A finger covers about a fifth of an inch on each side of its tap.
+constexpr float kReachesPerInch = 5;
+
 /// Along one axis of a picture that is `length` units and `texels` long, and whose borders do not stretch.
 float TexelAt(float at, float length, float texels, float startBorder, float endBorder, float unitsPerTexel) {
     const float start = startBorder * unitsPerTexel;
@@ -35,7 +38,7 @@ float Reach() {
     if (GameLogicPuzzle::Instance) return 1;
     const Ref<SceneObject> panel = FindObject("LevelPanel");
     const Ref<CanvasScaler> scaler = panel ? panel->GetInParents<CanvasScaler>() : nullptr;
-    return std::trunc(GUIParameters::Instance->dpi / (5 * (scaler ? scaler->ScaleFactor() : 1)));
+    return std::trunc(GUIParameters::Instance->dpi / (kReachesPerInch * (scaler ? scaler->ScaleFactor() : 1)));
 }
 
 }  // namespace

@@ -6,23 +6,11 @@
 #include "platform/world/schema.h"
 #include "rules/action_steps.h"
 #include "rules/game_play_manager.h"
+#include "rules/object_lists.h"
 #include "scene/animated_item_controller.h"
 #include "scene/pick_item.h"
 
 namespace gp {
-namespace {
-
-/// The components of the members that still exist and have one.
-template <class T>
-std::vector<Ref<T>> ComponentsOf(const Objects& members) {
-    std::vector<Ref<T>> components;
-    for (const Ref<SceneObject>& member : members) {
-        if (Ref<T> component = member ? member->Get<T>() : nullptr) components.push_back(std::move(component));
-    }
-    return components;
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(ScriptController);
 
@@ -49,7 +37,7 @@ void ScriptController::SetAlpha(float value, float duration) {
 }
 
 Task ScriptController::ChangeAlpha(Ref<Image> picture, float value, float duration) {
-    const int steps = std::max(ActionSteps(duration), 1);
+    const int steps = FadeSteps(duration);
     const float start = picture->color.a;
     for (int done = 1; done <= steps && picture; ++done) {
         picture->color.a = Lerp(start, value, static_cast<float>(done) / static_cast<float>(steps));

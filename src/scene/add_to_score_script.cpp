@@ -10,15 +10,18 @@ namespace {
 
 /// Where the score is shown, in fractions of the screen.
 constexpr Vec2 kScorePlace{0.88f, 0.95f};
+constexpr float kFadeSeconds = 2.5f;
+constexpr float kDriftSeconds = 3;
+constexpr float kLifeSeconds = 4;
 
 }  // namespace
 
 REGISTER_COMPONENT(AddToScoreScript);
 
 void AddToScoreScript::OnCreate() {
-    CallAfter(4, [this] { Object().Destroy(); });
-    GetTweens().Move(Object(), kScorePlace * ScreenSize(), 3);
-    if (const Ref<Text> text = Get<Text>()) GetTweens().Fade(*text, 0, 2.5f);
+    CallAfter(kLifeSeconds, [this] { Object().Destroy(); });
+    GetTweens().Move(Object(), kScorePlace * ScreenSize(), kDriftSeconds);
+    if (const Ref<Text> text = Get<Text>()) GetTweens().Fade(*text, 0, kFadeSeconds);
 }
 
 }  // namespace gp

@@ -1,3 +1,5 @@
+// Setting up, following the screen, and frame lists.
+
 #include "scene/animated_item_controller.h"
 
 #include "core/gui_parameters.h"
@@ -69,10 +71,8 @@ void AnimatedItemController::Initialize() {
     if (thisImage) firstSprite = thisImage->sprite;
 
     RememberLayout();
-    if (const Ref<GUIParameters>& screen = GUIParameters::Instance) {
-        screen->ScreenSizeChanged.Unsubscribe(*this);
-        screen->ScreenSizeChanged.Subscribe(*this, [this](const auto&) { AdjustZooming(); });
-    }
+    if (GUIParameters::Instance) GUIParameters::Instance->ScreenSizeChanged.Unsubscribe(*this);
+    WhenScreenChanges(*this, [this] { AdjustZooming(); });
     ZoomLayout();
     if (thisText && !textKey.empty()) thisText->text = HelpFunctions::GetText(textKey, textHighlightColor);
 }
@@ -127,6 +127,11 @@ void AnimatedItemController::PositionOffset(float value) {
     const float shift = (value - std::exchange(positionOffset, value)) * kZoom;
     toPosition.x += shift;
     fromPosition.x += shift;
+}
+
+void AnimatedItemController::Halt() {
+    StopAllTasks();
+    Enabled(false);
 }
 
 void AnimatedItemController::LoopFrames() {

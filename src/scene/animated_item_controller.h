@@ -37,6 +37,8 @@ public:
     void NextKeypoint();
     /// Releases the waiting point, in advance if it has not been reached.
     void StopWaiting();
+    /// Stops where it is and ignores triggers, for when something else takes over the object's look.
+    void Halt();
 
     /// Makes the place that the scene gave the object grow with the picture, as its way does. For a panorama, whose
     /// objects are placed in the picture's pixels. A second call changes nothing.

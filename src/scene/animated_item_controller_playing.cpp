@@ -1,3 +1,5 @@
+// Playing from keypoint to keypoint, with the skips and holds that taps cause.
+
 #include "core/audio_manager.h"
 #include "core/game_settings.h"
 #include "core/help_functions.h"
@@ -5,13 +7,11 @@
 #include "platform/ui/text.h"
 #include "platform/ui/transparency_group.h"
 #include "scene/animated_item_controller.h"
+#include "scene/level_zoom.h"
 #include "screens/load_scene_animation_controller.h"
 
 namespace gp {
 namespace {
-
-/// A panorama rescales its objects this long after the start.
-constexpr float kPanoramaSettleSeconds = 0.05f;
 
 /// The value after `done` of `steps` steps towards a keypoint's scale or alpha.
 float Towards(float start, float goal, int done, int steps) {
@@ -83,7 +83,8 @@ Task AnimatedItemController::HoldAtWaitingPoint() {
 Task AnimatedItemController::MoveToNextKeypoint(Keypoint currentKeypoint) {
     Segment segment = BeginSegment(currentKeypoint);
     if (currentKeypointIndex == 0) {
-        if (isPanorama) co_await Seconds(kPanoramaSettleSeconds);
+        // A panorama rescales its objects only once the picture has settled.
+        if (isPanorama) co_await Seconds(kPictureSettleSeconds);
         ApplyStartState(currentKeypoint);
     } else if (currentKeypoint.hasX || currentKeypoint.hasY) {
         segment.moves = true;

@@ -1,3 +1,5 @@
+// Reading keypoints from an animation file.
+
 #include <stdexcept>
 
 #include "core/help_functions.h"

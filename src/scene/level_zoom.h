@@ -13,5 +13,7 @@ Task ZoomLevelToRectangle(Vec2 corner, Vec2 size);
 
 /// Layout units per pixel of the picture "BackgroundArt", however often it has been fitted; 1 without one.
 float LevelPictureZoom();
+/// How long to wait, at the start or after a change of the screen, until the picture has been fitted.
+inline constexpr float kPictureSettleSeconds = 0.05f;
 
 }  // namespace gp

@@ -6,14 +6,13 @@
 #include "platform/world/schema.h"
 #include "rules/picture_offset.h"
 #include "scene/animated_item_controller.h"
+#include "scene/level_zoom.h"
 
 namespace gp {
 namespace {
 
 /// How far from the middle of the screen an object may drift, in units of the picture.
 constexpr float kWrapDistance = 4000;
-/// Lets the level picture fit itself to the screen first.
-constexpr float kRescaleDelay = 0.05f;
 
 }  // namespace
 
@@ -27,8 +26,7 @@ void PanoramaLayer::Describe(Schema<PanoramaLayer>& schema) {
 }
 
 void PanoramaLayer::SubscribeToScreenSize() {
-    if (!GUIParameters::Instance) return;
-    GUIParameters::Instance->ScreenSizeChanged.Subscribe(*this, [this](const auto&) { AdjustZooming(); });
+    WhenScreenChanges(*this, [this] { AdjustZooming(); });
 }
 
 void PanoramaLayer::FindScaler() {
@@ -48,7 +46,7 @@ void PanoramaLayer::AdjustZooming() {
 }
 
 Task PanoramaLayer::AdjustZoomingCoroutine() {
-    co_await Seconds(kRescaleDelay);
+    co_await Seconds(kPictureSettleSeconds);
     if (!IsRescaleDue()) co_return;
     kZoom = picture->cummulativeZoom;
     for (std::size_t index = 0; index < buttonsStartPosition.size(); ++index) {

@@ -12,7 +12,7 @@ void ParallaxScrollviewManager::Describe(Schema<ParallaxScrollviewManager>& sche
 }
 
 void ParallaxScrollviewManager::OnCreate() {
-    speed = (parallaxValue + 1) * 1.1f;
+    speed = (parallaxValue + 1) * kBaseSpeed;
     FindScaler();
     if (const auto panorama = FindComponent<PanoramaScrollingManager>("LevelPanel")) {
         mainScrollPanel = panorama->scrollPanel;

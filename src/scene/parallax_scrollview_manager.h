@@ -16,6 +16,8 @@ public:
     bool pauseScrolling = false;
 
 private:
+    static constexpr float kBaseSpeed = 1.1f;
+
     void OnCreate() override;
     void OnStart() override { AdjustZooming(); }
     void LateUpdate() override;
@@ -23,7 +25,8 @@ private:
 
     /// The layer's nearness; 0 is just in front of the picture.
     float parallaxValue = 0;
-    float speed = 1.1f;
+    /// As a multiple of the main panel's.
+    float speed = kBaseSpeed;
     Ref<SceneObject> mainScrollPanel;
 };
 

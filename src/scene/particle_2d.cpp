@@ -104,10 +104,11 @@ void Particle2D::Init(const Ref<SceneObject>& host, bool play) {
 void Particle2D::SetParticle2DConfigVO(const Particle2DConfig& configuration, bool prewarm) {
     m_particleConfigVO = &configuration;
     emissionTime = DefaultEmissionTime();
-    capacity(m_particleConfigVO->maxParticles);
-    if (m_particleConfigVO->lifespan > 0) emissionRate = static_cast<float>(capacity()) / m_particleConfigVO->lifespan;
-    if (prewarm && m_particleConfigVO->isLooop)
-        AdvanceTime(std::max(0.0f, Vary(m_particleConfigVO->lifespan, m_particleConfigVO->lifespanVariance)));
+    capacity(configuration.maxParticles);
+    if (configuration.lifespan > 0) emissionRate = static_cast<float>(capacity()) / configuration.lifespan;
+    if (prewarm && configuration.isLooop) {
+        AdvanceTime(std::max(0.0f, Vary(configuration.lifespan, configuration.lifespanVariance)));
+    }
 }
 
 void Particle2D::capacity(int value) {
@@ -224,20 +225,19 @@ bool Particle2D::StaysInWorld() const {
 }
 
 Vec2 Particle2D::TextureSize() const {
-    if (m_particleConfigVO->sprite) return m_particleConfigVO->sprite.Size();
-    return m_particleConfigVO->texture
-               ? Vec2{m_particleConfigVO->texture->Width(), m_particleConfigVO->texture->Height()}
-               : Vec2{0};
+    const Particle2DConfig& c = *m_particleConfigVO;
+    if (c.sprite) return c.sprite.Size();
+    return c.texture ? Vec2{c.texture->Width(), c.texture->Height()} : Vec2{0};
 }
 
 /// From the top-left corner, anticlockwise. A sprite comes out mirrored.
 std::array<Vec2, 4> Particle2D::CornerUvs() const {
-    if (!m_particleConfigVO->sprite) return {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}};
-    const Texture& texture =
-        m_particleConfigVO->texture ? *m_particleConfigVO->texture : *m_particleConfigVO->sprite.texture;
+    const Particle2DConfig& c = *m_particleConfigVO;
+    if (!c.sprite) return {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}};
+    const Texture& texture = c.texture ? *c.texture : *c.sprite.texture;
     const Vec2 size{texture.Width(), texture.Height()};
-    const Vec2 low = m_particleConfigVO->sprite.region.min / size;
-    const Vec2 high = m_particleConfigVO->sprite.region.max / size;
+    const Vec2 low = c.sprite.region.min / size;
+    const Vec2 high = c.sprite.region.max / size;
     return {{high, {high.x, low.y}, low, {low.x, high.y}}};
 }
 

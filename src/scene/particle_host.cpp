@@ -52,9 +52,8 @@ REGISTER_COMPONENT(ParticleHost);
 
 void ParticleHost::Describe(Schema<ParticleHost>& schema) {
     schema.Base<Graphic>()
-        .Enum("blend", [](ParticleHost & host) -> auto& { return host.material.blend; }, {"alpha", "additive"})
-        .Field(
-            "mainTexture", [](ParticleHost & host) -> auto& { return host.material.mainTexture; })
+        .Enum("blend", [](ParticleHost& host) -> Blend& { return host.material.blend; }, {"alpha", "additive"})
+        .Field("mainTexture", [](ParticleHost& host) -> std::shared_ptr<Texture>& { return host.material.mainTexture; })
         .Field("speedScale", &ParticleHost::speedScale)
         .Field("playOnAwake", &ParticleHost::playOnAwake)
         .Field("delayPlay", &ParticleHost::delayPlay)
@@ -109,8 +108,8 @@ void ParticleHost::LateUpdate() {
 }
 
 void ParticleHost::Draw(Painter& painter) {
-    if (!m_Particle2D || !m_Particle2D->isPlaying() || m_Particle2D->numParticles() == 0 || !Picture() || painter.flat)
-        return;
+    const bool hasParticles = m_Particle2D && m_Particle2D->isPlaying() && m_Particle2D->numParticles() > 0;
+    if (!hasParticles || !Picture() || painter.flat) return;
     const auto quads =
         painter.list.AddQuads(m_Particle2D->numParticles(), Picture().get(), material.blend, painter.clip);
     m_Particle2D->WriteQuads(quads, Rect().ToWorld(), color * tint * kWhite.WithAlpha(painter.alpha));

@@ -7,6 +7,7 @@
 
 namespace gp {
 
+/// How an emitter's quads are painted.
 struct ParticleMaterial {
     Blend blend = Blend::Alpha;
     /// The picture, when the configuration names none.

@@ -3,15 +3,10 @@
 #include "core/gui_parameters.h"
 #include "core/level_controller.h"
 #include "platform/world/schema.h"
+#include "scene/level_zoom.h"
 #include "scene/panorama_scrolling_manager.h"
 
 namespace gp {
-namespace {
-
-/// Lets the picture be fitted first.
-constexpr float kSettleSeconds = 0.05f;
-
-}  // namespace
 
 REGISTER_COMPONENT(ParticleResizer);
 
@@ -21,13 +16,11 @@ void ParticleResizer::OnCreate() {
         return;
     }
     backArt = FindComponent<LevelController>("BackgroundArt");
-    if (GUIParameters::Instance) {
-        GUIParameters::Instance->ScreenSizeChanged.Subscribe(*this, [this](const auto&) { AdjustZooming(); });
-    }
+    WhenScreenChanges(*this, [this] { AdjustZooming(); });
 }
 
 void ParticleResizer::AdjustZooming() {
-    CallAfter(kSettleSeconds, [this] {
+    CallAfter(kPictureSettleSeconds, [this] {
         if (backArt) Rect().Scale(backArt->cummulativeZoom);
     });
 }

@@ -22,6 +22,9 @@ namespace {
 constexpr float kEntranceSeconds = 2;
 constexpr float kRingMargin = 10;
 constexpr float kSmallestRing = 35;
+constexpr float kHighlightStartAlpha = 0.5f;
+/// Alpha per second.
+constexpr float kHighlightSpeed = 2;
 
 void Ring(const Template& circle, const SceneObject& twin) {
     const Ref<SceneObject> ring = Instantiate(circle, twin.Parent());
@@ -161,8 +164,8 @@ void PickItem::ActivateItemHighlight(bool isHighlight) {
 }
 
 Task PickItem::HighlightImpulse() {
-    float alpha = 0.5f;
-    float speed = -2;
+    float alpha = kHighlightStartAlpha;
+    float speed = -kHighlightSpeed;
     while (true) {
         highlightOutline->color.a = Clamp(alpha, 0, 1);
         co_await NextFrame();

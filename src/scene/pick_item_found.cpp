@@ -3,7 +3,9 @@
 #include "core/app_controller.h"
 #include "core/audio_manager.h"
 #include "core/preference_keys.h"
+#include "core/progress.h"
 #include "core/vrek_utils.h"
+#include "hud/popup_info_bubble_manager.h"
 #include "platform/graphics/display.h"
 #include "platform/preferences/preferences.h"
 #include "platform/ui/image.h"
@@ -25,16 +27,18 @@ constexpr float kPulseScale = 1.5f;
 /// Pixels per second.
 constexpr float kPulseSpeed = 100;
 constexpr float kFlightSeconds = 2;
+/// Where the flight ends, in pixels from the screen's top-left corner.
+constexpr Vec2 kFlightGoal{-50, 150};
 constexpr float kHandOverSeconds = 1.5f;
+constexpr float kTutorialSeconds = 5;
 
 void ShowRepositoryTutorialOnce() {
     const Ref<RepositoryCatcher>& bar = RepositoryCatcher::Instance;
     if (!bar || bar->slots.empty() || bar->repoSlots.empty() || !IsActive(bar->repoSlots.front())) return;
     if (Prefs().HasKey(keys::kShowRepositoryTutorial)) return;
-    Prefs().SetInt(keys::kShowRepositoryTutorial, 1);
-    Prefs().Save();
-    App().CreatePopupBubble(bar->repoSlots.front(), "Drag and drop the object", "RepositoryTutorial", 5,
-                            BubbleArrowPosition::centerBottom, -1, true);
+    SaveInt(keys::kShowRepositoryTutorial, 1);
+    App().CreatePopupBubble(bar->repoSlots.front(), "Drag and drop the object", "RepositoryTutorial", kTutorialSeconds,
+                            BubbleArrowPosition::centerBottom, PopupInfoBubbleManager::kTemplateScale, true);
 }
 
 }  // namespace
@@ -46,10 +50,7 @@ void PickItem::AnimateCoroutineStarter() {
 Task PickItem::AnimItem(bool playmoveto) {
     co_await EndOfFrame();
     LeaveActiveItems();
-    if (const Ref<AnimatedItemController> animation = Get<AnimatedItemController>()) {
-        animation->StopAllTasks();
-        animation->Enabled(false);
-    }
+    if (const Ref<AnimatedItemController> animation = Get<AnimatedItemController>()) animation->Halt();
     if (RaiseRuleEvent(Rule::ET_foundWillOut, Object().Name())) {
         StopAllTasks();
         co_return;
@@ -102,8 +103,7 @@ void PickItem::VerificationItem() {
         CallAfter(kHandOverSeconds, [this] { DestroyItem(); });
         return;
     }
-    // Past the top-left corner.
-    movetoPosition = {-50, ScreenSize().y + 150};
+    movetoPosition = Vec2{0, ScreenSize().y} + kFlightGoal;
     GetTweens().Move(Object(), movetoPosition, kFlightSeconds).OnComplete(*this, [this] { DestroyItem(); });
     GetTweens().Rotate(Object(), 360, 1).Easing(Ease::Linear).Loops(Tween::kEndless);
 }

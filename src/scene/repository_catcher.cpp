@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/app_controller.h"
-#include "core/clock_text.h"
 #include "core/help_functions.h"
 #include "core/vrek_utils.h"
 #include "hud/end_game.h"
@@ -14,6 +13,7 @@
 #include "platform/world/schema.h"
 #include "rules/game_logic_find.h"
 #include "rules/game_play_manager.h"
+#include "rules/object_lists.h"
 #include "scene/place_keys_controller.h"
 #include "scene/text_panel_worker.h"
 #include "scene/transform_keys.h"
@@ -39,12 +39,6 @@ bool AnyTouchEnded() {
                                [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
 }
 
-void ArrangeTaskPanel() {
-    const Ref<GUIPanelResizer> bar = GUIPanelResizer::Present();
-    if (!bar || !bar->TextPanel) return;
-    if (const Ref<TextPanelWorker> panel = bar->TextPanel->Get<TextPanelWorker>()) panel->ArrangeWords();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(RepositoryCatcher);
@@ -67,12 +61,8 @@ void RepositoryCatcher::Update() {
 }
 
 void RepositoryCatcher::RunClock() {
-    sec += DeltaTime();
-    if (sec >= 60) {
-        sec = 0;
-        ++min;
-    }
-    time->text = ClockText(min, sec);
+    clock.CountUp(DeltaTime());
+    time->text = clock.Text();
 }
 
 void RepositoryCatcher::AddItemToRepository(const std::string& repoID, int index, const std::string& image1,
@@ -89,7 +79,7 @@ void RepositoryCatcher::AddItemToRepository(const std::string& repoID, int index
     DressKey(*key, image1, image2);
     repoIndex = index + 1;
     LayOutBar();
-    ArrangeTaskPanel();
+    if (const auto panel = GUIPanelResizer::PresentTaskPanel()) panel->ArrangeWords();
 }
 
 void RepositoryCatcher::DressKey(TransformKeys& key, const std::string& image1, const std::string& image2) const {
@@ -181,7 +171,7 @@ void RepositoryCatcher::StandardEnd() {
 }
 
 void RepositoryCatcher::SetScoreAndEndGame() {
-    if (App().scoreValue == 0) App().ScoreValue(TruncateToInt(sec) + 60 * min);
+    if (App().scoreValue == 0) App().ScoreValue(clock.WholeSeconds());
     if (const Ref<EndGame> end = EndGame::Present()) end->DialogTrue();
 }
 
@@ -190,9 +180,7 @@ bool RepositoryCatcher::IsRepositoryActive() const {
 }
 
 std::string RepositoryCatcher::GetObjectInSlotName(std::string_view slotName) const {
-    const auto slot =
-        std::ranges::find_if(slots, [&](const Ref<SceneObject>& place) { return place && place->Name() == slotName; });
-    const Ref<TransformKeys> key = slot == slots.end() ? nullptr : KeyOn(*slot);
+    const Ref<TransformKeys> key = KeyOn(FirstNamed(slots, slotName));
     return key ? key->Object().Name() : "";
 }
 

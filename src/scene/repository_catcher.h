@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/world/component.h"
+#include "rules/level_clock.h"
 
 namespace gp {
 
@@ -61,8 +62,7 @@ private:
     /// The key picked up by a press on the bar, until the release.
     Ref<SceneObject> movingObj;
     int repoIndex = 0;
-    float sec = 0;
-    int min = 0;
+    LevelClock clock;
     /// Without this label the bar's clock does not run.
     Ref<Text> time;
     bool endGame = false;

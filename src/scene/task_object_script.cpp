@@ -12,18 +12,24 @@
 #include "platform/ui/text.h"
 #include "platform/world/schema.h"
 #include "rules/game_logic_find_pair.h"
+#include "rules/object_lists.h"
 
 namespace gp {
 namespace {
 
 constexpr const char* kPairsPattern = "%d pairs of %@";
 
-/// Small counts have patterns of their own, for languages whose noun changes with the number.
+/// Up to here each count has a pattern of its own, for languages whose noun changes with the number.
+constexpr int kLastSpeltPairs = 4;
+/// Up to here a translation may leave the number out.
+constexpr int kLastUnnumberedPairs = 5;
+
 std::string PairsText(const std::string& name, int objects) {
-    const std::string pairs = std::to_string(objects / 2);
-    std::string pattern = Localized(objects <= 9 ? pairs + " pairs of %@" : kPairsPattern);
-    if (!Contains(pattern, "%@") || (objects > 11 && !Contains(pattern, "%d"))) pattern = kPairsPattern;
-    return ReplaceAll(ReplaceAll(pattern, "%d", pairs), "%@", name);
+    const int pairs = objects / 2;
+    const std::string number = std::to_string(pairs);
+    std::string pattern = Localized(pairs <= kLastSpeltPairs ? number + " pairs of %@" : kPairsPattern);
+    if (!Contains(pattern, "%@") || (pairs > kLastUnnumberedPairs && !Contains(pattern, "%d"))) pattern = kPairsPattern;
+    return ReplaceAll(ReplaceAll(pattern, "%d", number), "%@", name);
 }
 
 }  // namespace
@@ -43,9 +49,7 @@ void TaskObjectScript::OnCreate() {
     if (TextObject) TextScript = TextObject->Get<Text>();
     if (ButtonObject) ButtonScript = ButtonObject->Get<Button>();
     if (ButtonScript) ButtonScript->Enabled(true);
-    for (const Ref<SceneObject>& highlight : HighlightObject) {
-        if (const Ref<Image> image = highlight->Get<Image>()) HighlightImageScript.push_back(image);
-    }
+    HighlightImageScript = ComponentsOf<Image>(HighlightObject);
     SetHighlighted(false);
 }
 

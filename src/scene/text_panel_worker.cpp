@@ -228,7 +228,7 @@ void TextPanelWorker::RemoveAllDelimiters() {
 void TextPanelWorker::DisplayText(bool enable, const std::string& text) {
     if (const Ref<Text> message = Get<Text>()) {
         message->Enabled(enable);
-        message->text = HelpFunctions::GetText(text, HelpFunctions::GetVarFromGamemap("#markedTextColor"));
+        message->text = HelpFunctions::GetMarkedText(text);
     }
     for (const Ref<SceneObject>& word : wordsList) SetActive(word, !enable);
     for (const Ref<SceneObject>& delimiter : delimitersList) SetActive(delimiter, !enable);

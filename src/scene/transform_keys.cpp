@@ -11,6 +11,7 @@
 #include "platform/ui/transparency_group.h"
 #include "platform/world/schema.h"
 #include "rules/game_play_manager.h"
+#include "rules/object_lists.h"
 #include "scene/place_keys_controller.h"
 #include "scene/repository_catcher.h"
 
@@ -21,6 +22,8 @@ namespace {
 constexpr float kMoveStep = 30;
 /// The share of its slot that a key leaves free on each side.
 constexpr float kSlotMargin = 0.1f;
+/// How near to a place a key must be dropped: a tenth of the picture's height.
+constexpr float kReachesPerPicture = 10;
 
 void LogPointer(const Rectangle& picture) {
     const Vec2 pointer = GetInput().PointerPosition();
@@ -119,15 +122,14 @@ Ref<PlaceKeysController> TransformKeys::CheckDistance() const {
     const Ref<SceneObject> picture = FindObject("BackgroundArt");
     if (!picture || !RepositoryCatcher::Instance) return nullptr;
     LogPointer(picture->Rect());
-    const float range = picture->Rect().Height() / 10;
+    const float range = picture->Rect().Height() / kReachesPerPicture;
 
     Ref<PlaceKeysController> awaited;
     Ref<PlaceKeysController> nearest;
     float nearestDistance = range;
-    for (const Ref<SceneObject>& slot : RepositoryCatcher::Instance->slots) {
-        const Ref<PlaceKeysController> place = slot ? slot->Get<PlaceKeysController>() : nullptr;
-        if (!place || !place->IsOpen()) continue;
-        const float distance = glm::distance(Rect().Position(), slot->Rect().Position());
+    for (const auto& place : ComponentsOf<PlaceKeysController>(RepositoryCatcher::Instance->slots)) {
+        if (!place->IsOpen()) continue;
+        const float distance = glm::distance(Rect().Position(), place->Rect().Position());
         if (distance < nearestDistance) {
             nearest = place;
             nearestDistance = distance;

@@ -46,7 +46,7 @@ void ZoomCanvas::OnStart() {
     scrollView = Object().GetInChildren<ScrollView>();
     CalculateMinScale();
     if (const Ref<EndGame> end = EndGame::Present()) endScreen = end->dialog;
-    GUIParameters::Instance->ScreenSizeChanged.Subscribe(*this, [this](const auto&) { AdjustZooming(); });
+    WhenScreenChanges(*this, [this] { AdjustZooming(); });
     if (!PanoramaScrollingManager::Instance) scrollContent = scrollView->content;
 }
 

@@ -17,6 +17,8 @@ namespace {
 
 /// How long a page stays once it can be dismissed.
 constexpr float kReadingSeconds = 4;
+constexpr float kOpeningSeconds = 1;
+constexpr float kCloseButtonDelay = 0.5f;
 
 }  // namespace
 
@@ -68,7 +70,7 @@ void ZoomInfoManager::Advance() {
 }
 
 Task ZoomInfoManager::ReadyToNext() {
-    co_await Seconds(1);
+    co_await Seconds(kOpeningSeconds);
     if (GameSettings::showPanoramaScrollTutorial) {
         SetInteractable(*nextButton, true);
     } else {
@@ -81,7 +83,7 @@ Task ZoomInfoManager::ReadyToNext() {
 }
 
 Task ZoomInfoManager::ReadyToClose() {
-    co_await Seconds(0.5f);
+    co_await Seconds(kCloseButtonDelay);
     SetInteractable(*closeButton, true);
     co_await Seconds(kReadingSeconds);
     CloseButton();

@@ -4,15 +4,12 @@
 #include "hud/hud_test.h"
 #include "hud/popup_info_bubble_manager.h"
 #include "platform/world/world.h"
+#include "support/places.h"
 
 namespace gp {
 namespace {
 
 using Layout = HudTest;
-
-void ExpectNear(Vec2 actual, Vec2 expected, std::string_view what) {
-    EXPECT_LT(glm::distance(actual, expected), 0.5f) << what << " is at " << actual.x << ", " << actual.y;
-}
 
 TEST_F(Layout, TheBarsShareFollowsTheScreensHeightInInches) {
     options.dpi = 200;
@@ -85,8 +82,8 @@ TEST_F(Layout, ABubblesArrowTouchesItsTarget) {
         Wait(0.5f);
         const Box box = target->Rect().WorldBox();
         EXPECT_TRUE(View("Bubble").sprite->ends_with(each.picture)) << each.picture;
-        ExpectNear(bubble->Rect().Position(), box.min + box.Size() * each.tip, each.picture);
-        ExpectNear(View("Bubble").box.Size(), {288, 144}, "the size");
+        EXPECT_THAT(bubble->Rect().Position(), IsNear(box.min + box.Size() * each.tip, 0.5f)) << each.picture;
+        EXPECT_THAT(View("Bubble").box.Size(), IsNear({288, 144}, 0.5f));
         EXPECT_TRUE(IsOnScreen("Bubble")) << each.picture;
         Wait(0.7f);
         EXPECT_FALSE(bubble);

@@ -2,6 +2,7 @@
 #include "scene/panorama_scrolling_manager.h"
 #include "support/find_player.h"
 #include "support/game_test.h"
+#include "support/places.h"
 #include "support/run_actions.h"
 
 namespace gp {
@@ -38,7 +39,6 @@ protected:
         Play("Chart", "JigsawLevel");
     }
 
-    static Rectangle& RectOf(std::string_view path) { return FindObject(path)->Rect(); }
     /// In pixels of the picture, whichever way round the panorama has carried the object.
     static void ExpectInPictureAt(std::string_view path, Vec2 expected, float tolerance = 0.1f) {
         const Vec2 place = RectOf(path).AnchoredPosition() / (RectOf("BackgroundArt").Height() / 1280);

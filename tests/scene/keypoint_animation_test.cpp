@@ -3,15 +3,11 @@
 #include "platform/ui/text.h"
 #include "rules/game_play_manager.h"
 #include "scene/animated_item_controller.h"
+#include "support/places.h"
 #include "support/room_test.h"
 
 namespace gp {
 namespace {
-
-MATCHER_P2(IsAt, x, y, "") {
-    *result_listener << "(" << arg.x << ", " << arg.y << ")";
-    return glm::distance(arg, Vec2(x, y)) < 0.01f;
-}
 
 class KeypointAnimation : public RoomTest {
 protected:
@@ -35,9 +31,9 @@ protected:
 
 TEST_F(KeypointAnimation, ReadsEveryWayOfWritingTime) {
     const std::tuple<const char*, float, bool> table[] = {
-        {"dt='1' time='9'", 1, true}, {"time='3'", 2, true},    {"dt='#beat'", 2, true},      {"time='5,4'", 4, false},
-        {"time='wait'", 0, false},    {"alpha='1'", 0, false},  {"time='0,#beat'", 30, false}, {"time='6'", 1, true},
-        {"time='#beat'", -4, true},
+        {"dt='1' time='9'", 1, true},  {"time='3'", 2, true},     {"dt='#beat'", 2, true},
+        {"time='5,4'", 4, false},      {"time='wait'", 0, false}, {"alpha='1'", 0, false},
+        {"time='0,#beat'", 30, false}, {"time='6'", 1, true},     {"time='#beat'", -4, true},
     };
     std::string children;
     for (const auto& row : table) children += std::string("<!-- skipped --><p ") + std::get<0>(row) + "/>";
@@ -62,11 +58,11 @@ TEST_F(KeypointAnimation, PlaysASegmentFrameByFrameAndReportsTheEnd) {
               <p dt="2" x="300" dy="40" alpha="1" scale="1" rotate="90" image="Harbour/duck.png" soundloop="waves"/>
               <p dt="1" y="1" sound="stop"/></object>)");
     const auto wavesPlay = [this] { return std::ranges::count(PlayingSounds(), "waves", &PlayingSound::name) > 0; };
-    EXPECT_THAT(Place(), IsAt(100 * kZoom, -50 * kZoom));
+    EXPECT_THAT(Place(), IsNear({100 * kZoom, -50 * kZoom}));
     EXPECT_EQ(RectOf("actor").Angle(), 10);
 
     RunFrames(45);
-    EXPECT_THAT(Place(), IsAt(200 * kZoom, -70 * kZoom));
+    EXPECT_THAT(Place(), IsNear({200 * kZoom, -70 * kZoom}));
     EXPECT_NEAR(AlphaOf("actor"), 0.5f, 1e-4f);
     EXPECT_NEAR(RectOf("actor").Scale().y, 1.5f, 1e-4f);
     EXPECT_NEAR(RectOf("actor").Angle(), 325, 0.01f);
@@ -79,14 +75,14 @@ TEST_F(KeypointAnimation, PlaysASegmentFrameByFrameAndReportsTheEnd) {
     EXPECT_FALSE(Actor().isEnded);
     EXPECT_FALSE(wavesPlay());
     RunFrames(2);
-    EXPECT_THAT(Place(), IsAt(300 * kZoom, -kZoom));
+    EXPECT_THAT(Place(), IsNear({300 * kZoom, -kZoom}));
     EXPECT_TRUE(Reported());
 }
 
 TEST_F(KeypointAnimation, AStartWithoutAPositionStaysWhereItIs) {
     for (const std::string start : {"", "alignobject='' x='5' y='5'", "x='0' y='0'"}) {
         Play("<object " + start + "/>");
-        EXPECT_THAT(Place(), IsAt(7, -9)) << start;
+        EXPECT_THAT(Place(), IsNear({7, -9})) << start;
     }
 }
 
@@ -95,12 +91,12 @@ TEST_F(KeypointAnimation, TapsHurryItOnFromHoldToHold) {
     Actor().NextKeypoint();
     Wait(1);
     EXPECT_EQ(Actor().currentKeypointIndex, 2);
-    EXPECT_THAT(Place(), IsAt(100 * kZoom, -9));
+    EXPECT_THAT(Place(), IsNear({100 * kZoom, -9}));
 
     Actor().NextKeypoint();
     RunFrames(2);
     EXPECT_TRUE(Actor().waiting);
-    EXPECT_THAT(Place(), IsAt(200 * kZoom, -9));
+    EXPECT_THAT(Place(), IsNear({200 * kZoom, -9}));
 }
 
 TEST_F(KeypointAnimation, AWaitingPointHoldsUntilItIsReleased) {
@@ -144,8 +140,8 @@ TEST_F(KeypointAnimation, AResizeInMidFlightEqualsAFreshStartAtThatSize) {
         Resize({900, 700});
         Resize({2000, 1200});
         RunFrames(38);
-        EXPECT_THAT(Place(), IsAt(fresh.min.x, fresh.min.y)) << start;
-        EXPECT_THAT(RectOf("actor").Size(), IsAt(fresh.max.x, fresh.max.y));
+        EXPECT_THAT(Place(), IsNear(fresh.min)) << start;
+        EXPECT_THAT(RectOf("actor").Size(), IsNear(fresh.max));
     }
 }
 
@@ -158,7 +154,7 @@ TEST_F(KeypointAnimation, ATriggerPlaysTheFramesInsteadOfTheKeypoints) {
     EXPECT_FALSE(Reported());
     RunFrames(10);
     EXPECT_TRUE(Reported());
-    EXPECT_THAT(Place(), IsAt(7, -9));
+    EXPECT_THAT(Place(), IsNear({7, -9}));
 }
 
 }  // namespace

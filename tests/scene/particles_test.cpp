@@ -6,17 +6,13 @@
 #include "scene/particle_2d_system.h"
 #include "scene/particle_2d_ugui.h"
 #include "support/files.h"
+#include "support/places.h"
 #include "support/room_test.h"
 
 namespace gp {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-
-MATCHER_P2(IsNear, x, y, "") {
-    *result_listener << "(" << arg.x << ", " << arg.y << ")";
-    return glm::distance(arg, Vec2(x, y)) < 0.01f;
-}
 
 /// One particle at a time, without variance, that lives for 2 s.
 class ParticleCore : public testing::Test {
@@ -51,12 +47,12 @@ TEST_F(ParticleCore, MovesUnderGravityAndBothAccelerations) {
     Start();
     // On its birth point it feels gravity alone: v = (100, -20).
     core.AdvanceTime(0.5f);
-    EXPECT_THAT(First().position, IsNear(50, -10));
+    EXPECT_THAT(First().position, IsNear({50, -10}));
 
     core.AdvanceTime(0.5f);
     const Vec2 away = Vec2{50, -10} / std::hypot(50.0f, 10.0f);
     const Vec2 velocity{100 + 0.5f * (away.x * 20 - away.y * 8), -20 + 0.5f * (-40 + away.y * 20 + away.x * 8)};
-    EXPECT_THAT(First().position, IsNear(50 + velocity.x / 2, -10 + velocity.y / 2));
+    EXPECT_THAT(First().position, IsNear({50 + velocity.x / 2, -10 + velocity.y / 2}));
 }
 
 TEST_F(ParticleCore, CirclesOnAShrinkingRadiusAndStopsAtTheEndOfItsLife) {
@@ -66,9 +62,9 @@ TEST_F(ParticleCore, CirclesOnAShrinkingRadiusAndStopsAtTheEndOfItsLife) {
     config.isLooop = false;
     Start();
     core.AdvanceTime(1);
-    EXPECT_THAT(First().position, IsNear(-std::cos(-7.0f) * 60, -std::sin(-7.0f) * 60));
+    EXPECT_THAT(First().position, IsNear({-std::cos(-7.0f) * 60, -std::sin(-7.0f) * 60}));
     core.AdvanceTime(5);
-    EXPECT_THAT(First().position, IsNear(-std::cos(-14.0f) * 20, -std::sin(-14.0f) * 20));
+    EXPECT_THAT(First().position, IsNear({-std::cos(-14.0f) * 20, -std::sin(-14.0f) * 20}));
     EXPECT_FALSE(core.isOver());
     core.AdvanceTime(0.1f);
     EXPECT_TRUE(core.isOver());
@@ -85,9 +81,9 @@ TEST_F(ParticleCore, AQuadTurnsShrinksAndChangesColour) {
 
     // 40 by 20, turned a quarter anticlockwise about (100, 0).
     const auto quad = Quad({1, 1, 1, 0.5f});
-    EXPECT_THAT(quad[0].position, IsNear(90, -20));
-    EXPECT_THAT(quad[1].position, IsNear(110, -20));
-    EXPECT_THAT(quad[2].position, IsNear(110, 20));
+    EXPECT_THAT(quad[0].position, IsNear({90, -20}));
+    EXPECT_THAT(quad[1].position, IsNear({110, -20}));
+    EXPECT_THAT(quad[2].position, IsNear({110, 20}));
     EXPECT_EQ(quad[3].color, (Color32{128, 0, 255, 64}));
     EXPECT_EQ(quad[0].uv, Vec2(0, 1));
 

@@ -4,6 +4,7 @@
 
 #include "platform/world/component.h"
 #include "support/game_test.h"
+#include "support/places.h"
 
 namespace gp {
 
@@ -24,7 +25,6 @@ protected:
     static T& The(std::string_view path) {
         return *FindComponent<T>(path);
     }
-    static Rectangle& RectOf(std::string_view path) { return FindObject(path)->Rect(); }
     float AlphaOf(std::string_view path) const { return View(path).alpha.value(); }
 
     std::string levelTemplate = "Templates/Level";
