@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
+#include "core/scene_numbers.h"
 #include "core/vrek_utils.h"
 #include "platform/services/services.h"
 #include "platform/world/scenes.h"
@@ -38,7 +41,7 @@ void AnalyticsManager::LogEvent(std::string_view eventName) {
 }
 
 EventParameters AnalyticsManager::ActiveLocationParameters() {
-    return {{"LevelName", ActiveScene().name}, {"LevelIndex", ActiveScene().index - 1}};
+    return {{"LevelName", ActiveScene().name}, {"LevelIndex", LocationOfScene(ActiveScene().index)}};
 }
 
 void AnalyticsManager::CheckReadiness() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "platform/services/reporting.h"
 
 namespace gp {
 
+/// What the game tells the two analytics services.
 struct AnalyticsManager {
     /// Hands the event to both analytics services and to the log:
     ///

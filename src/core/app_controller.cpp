@@ -1,3 +1,5 @@
+// The controller's start, the back key, and the scan for installed games.
+
 #include "core/app_controller.h"
 
 #include <fmt/core.h>
@@ -96,13 +98,16 @@ void AppController::OnFocusChanged(bool focused) {
     VrekUtils::VrekDebugOut(fmt::format("VREK AppController : OnApplicationFocused = {}", BoolText(focused)));
 }
 
+bool WasBackKeyReleased() {
+    return GetInput().WentUp(Key::GamepadB) || GetInput().WentUp(Key::Cancel);
+}
+
 void AppController::CheckBackButtonPressed() {
-    const Input& input = GetInput();
-    if (input.WentUp(Key::GamepadB) || input.WentUp(Key::Cancel)) {
+    if (WasBackKeyReleased()) {
         VrekUtils::VrekDebugOut("VREK AppController : CheckBackButtonPressed - \"Back\" button pressed");
         HelpFunctions::CloseDialogsIfNeeded();
     }
-    if (input.WentDown(Key::Delete) && ++deletePlayerPrefsCount == kDeletePressesToErase) {
+    if (GetInput().WentDown(Key::Delete) && ++deletePlayerPrefsCount == kDeletePressesToErase) {
         deletePlayerPrefsCount = 0;
         Prefs().DeleteAll();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -57,14 +58,16 @@ public:
     // The catalogue of locations.
 
     int LocationCount() const { return static_cast<int>(locations.size()); }
-    int LastLocationScene() const { return LocationCount() + 1; }
-    int LoadScreenScene() const { return LocationCount() + 2; }
+    int LastLocationScene() const { return SceneOfLocation(LocationCount()); }
+    int LoadScreenScene() const { return LastLocationScene() + 1; }
+    bool IsLocationScene(int scene) const { return scene >= kFirstLocationScene && scene <= LastLocationScene(); }
     /// The game map's `location` element at a position from 1; null when there is none.
     const XmlElement* LocationAt(int index) const;
     /// For a name without a record: logs an error and answers a record of -1 values.
     const LevelParameters& GetLevelParameters(std::string_view name) const;
-    /// The position from 1, so the scene number - 1; the last position for an unknown name.
+    /// The position from 1; the last position for an unknown name.
     int GetIndexByLevelName(std::string_view name) const;
+    int SceneNumberOf(std::string_view name) const { return SceneOfLocation(GetIndexByLevelName(name)); }
     /// Empty outside 1 to LocationCount().
     std::string GetLevelNameByIndex(int index) const;
     std::string GetLocationType(std::string_view name) const;
@@ -261,6 +264,9 @@ private:
     float musicVolume = -1;
     float soundVolume = -1;
 };
+
+/// The back key, Escape or a gamepad's B, was let go in this frame.
+bool WasBackKeyReleased();
 
 /// The controller, for code that cannot run without one.
 inline AppController& App() {

@@ -33,7 +33,7 @@ std::string SceneAttribute(std::string_view location, std::string_view attribute
     const std::string path = LevelFilePath(location);
     const auto file = LoadXmlSilently(path);
     if (!file) return "";
-    if (!file->error.empty()) LogError(XmlErrorLine(path, *file));
+    if (!file->error.empty()) LogError(XmlErrorLine(path, file->error));
     const XmlElement* scene = file->First("scene");
     return scene ? scene->AttributeOr(attribute) : "";
 }
@@ -46,7 +46,7 @@ std::optional<LevelParameters> ReadLevel(const std::string& location, int levelI
     try {
         return LevelParameters::Read(*file, levelIndex);
     } catch (const std::invalid_argument& error) {
-        VrekUtils::VrekDebugError(fmt::format("In: {} error: {}", path, error.what()));
+        VrekUtils::VrekDebugError(XmlErrorLine(path, error.what()));
         return {};
     }
 }
@@ -69,7 +69,7 @@ void AppController::FillLevelsData() {
     for (int index = 0; index < LocationCount(); ++index) {
         const std::string name = locations[index]->AttributeOr("name");
         if (FindLevel(name)) {
-            VrekUtils::VrekDebugError(fmt::format("In: {} error: duplicate location \"{}\"", kGameMapPath, name));
+            VrekUtils::VrekDebugError(XmlErrorLine(kGameMapPath, fmt::format("duplicate location \"{}\"", name)));
         } else if (const auto level = ReadLevel(name, index)) {
             VrekUtils::VrekDebugOut(fmt::format("Add LevelParameters({}, {}, {}, {}, {}) to LevelsData", index,
                                                 level->BaseScore, level->BaseTime, level->ItemScore,
@@ -129,7 +129,7 @@ bool AppController::ShowEndscreen(std::string_view name) const {
 }
 
 int AppController::GetPassForLevel(std::string_view) const {
-    const XmlElement* location = LocationAt(ActiveScene().index - 1);
+    const XmlElement* location = LocationAt(LocationOfScene(ActiveScene().index));
     return location ? ParseInt(location->AttributeOr("pass")).value_or(0) : 0;
 }
 

@@ -30,8 +30,9 @@ Ref<SceneObject> AppController::CreateDialog(const Template& prefab, std::string
 }
 
 void AppController::DisplayDialog(const std::string& title, const std::string& info) {
-    if (const auto dialog = CreateDialog(dialogPrefab, "Dialog"))
+    if (const auto dialog = CreateDialog(dialogPrefab, "Dialog")) {
         dialog->Get<DialogPanelManager>()->SetDialog(title, info);
+    }
 }
 
 Ref<SceneObject> AppController::CreatePopupBubble(const Ref<SceneObject>& targetObject, const std::string& popupText,
@@ -48,7 +49,7 @@ Ref<SceneObject> AppController::CreatePopupBubble(const Ref<SceneObject>& target
 void AppController::CheckRateDialog() {
     VrekUtils::VrekDebugOut("VREK AppController : CheckRateDialog");
     if (PlayerRatedGame() == 0) {
-        const std::string location = std::to_string(ActiveScene().index - 1);
+        const std::string location = std::to_string(LocationOfScene(ActiveScene().index));
         const auto listed = TAGsManager()->getTAGsValue(gp::TAGsManager::feature_ScenesWithRateDialog);
         for (const std::string& piece : Split(listed.value_or(""), ',')) {
             if (piece != location) continue;

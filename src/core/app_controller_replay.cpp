@@ -2,13 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "core/app_controller.h"
 #include "core/help_functions.h"
 #include "core/progress.h"
 #include "core/vrek_utils.h"
 #include "core/xml_assets.h"
+#include "platform/base/lists.h"
 #include "platform/base/strings.h"
 #include "platform/world/scenes.h"
 
@@ -16,6 +15,7 @@ namespace gp {
 namespace {
 
 constexpr std::string_view kStandPath = "Images/Map/stand";
+constexpr int kAboveAnyStand = 100;
 
 std::vector<XmlElement> RewardsOf(std::string_view location) {
     const auto stand = LoadXml(kStandPath);
@@ -37,7 +37,7 @@ struct Scan {
 
     bool Covers(const AppController& app, const XmlElement& location, const std::string& name) const {
         if (types.empty()) return location.Attribute("game_type") == "pairs";
-        return std::ranges::count(types, app.GetLocationType(name)) > 0;
+        return Holds(types, app.GetLocationType(name));
     }
 };
 
@@ -47,9 +47,11 @@ int UnplayedObjects(int sceneNumber) {
     return played < pool ? pool - played : 0;
 }
 
-std::string Run(const AppController& app, const Scan& scan) {
+/// The location with the most objects not seen yet, else the one with the fewest slots earned, else "". Both share
+/// `minStand`, so a location taken for either reason raises the bar for the other.
+std::string BestToReplay(const AppController& app, const Scan& scan) {
     int bestRemaining = 0;
-    int minStand = 100;
+    int minStand = kAboveAnyStand;
     std::string fresh;
     std::string standPick;
     for (int index = 1; index <= app.LocationCount(); ++index) {
@@ -58,7 +60,7 @@ std::string Run(const AppController& app, const Scan& scan) {
         if (name.empty() || !scan.Covers(app, location, name)) continue;
         if (!app.ShowEndscreen(name) || name == ActiveScene().name) continue;
 
-        const int sceneNumber = app.GetIndexByLevelName(name) + 1;
+        const int sceneNumber = app.SceneNumberOf(name);
         const int stand = app.GetStandItemCountForLevel(name, sceneNumber);
         const int remaining = scan.prefersFreshObjects && !location.Has("pass") ? UnplayedObjects(sceneNumber) : 0;
         if (stand <= minStand && remaining > bestRemaining) {
@@ -79,9 +81,9 @@ std::string Run(const AppController& app, const Scan& scan) {
 
 int AppController::GetStandItemCountForLevel(std::string_view name, int sceneNumber) const {
     const bool replayed = PassCount(name) >= 2;
-    const bool threeStars = HelpFunctions::GetStarsForLevel(sceneNumber) == 3;
-    const bool inTime = Prefs().GetInt(keys::FindInTime(sceneNumber)) == 1;
-    return 1 + replayed + threeStars + inTime;
+    const bool threeStars = HelpFunctions::GetStarsForLevel(sceneNumber) == kMostStars;
+    // The first pass is taken for granted.
+    return 1 + replayed + threeStars + WasFoundInTime(sceneNumber);
 }
 
 bool AppController::HaveAchievements(std::string_view name) const {
@@ -97,14 +99,14 @@ int AppController::GetTimeoutForLevel(std::string_view name) const {
         const auto timeout = reward.Attribute("timeout");
         if (!timeout) continue;
         if (const auto seconds = ParseInt(*timeout)) return *seconds;
-        VrekUtils::VrekDebugError(fmt::format("In: {} error: \"{}\" is not a whole number", kStandPath, *timeout));
+        VrekUtils::VrekDebugError(XmlErrorLine(kStandPath, fmt::format("\"{}\" is not a whole number", *timeout)));
     }
     return 0;
 }
 
 int AppController::GetNextLocation() {
     if (MaxPlayedLevel() <= LastLocationScene()) return MaxPlayedLevel();
-    return GetIndexByLevelName(GetReplayLocation()) + 1;
+    return SceneNumberOf(GetReplayLocation());
 }
 
 std::string AppController::GetReplayLocation() const {
@@ -116,19 +118,19 @@ std::string AppController::GetReplayLocation() const {
 }
 
 std::string AppController::GetLocationWithLessPassesAndStandItems() const {
-    return Run(*this, {.types = {"list", "contour"}, .prefersFreshObjects = true});
+    return BestToReplay(*this, {.types = {"list", "contour"}, .prefersFreshObjects = true});
 }
 
 std::string AppController::GetLocationDiffWithLessPassesAndStandItems() const {
-    return Run(*this, {.types = {"differences"}, .prefersFreshObjects = true});
+    return BestToReplay(*this, {.types = {"differences"}, .prefersFreshObjects = true});
 }
 
 std::string AppController::GetLocationPuzzleWithLessStandItems() const {
-    return Run(*this, {.types = {"swapable", "rotation"}});
+    return BestToReplay(*this, {.types = {"swapable", "rotation"}});
 }
 
 std::string AppController::GetLocationPairsWithLessStandItems() const {
-    return Run(*this, {.types = {}, .needsRewards = false});
+    return BestToReplay(*this, {.types = {}, .needsRewards = false});
 }
 
 std::string AppController::GetRandomLocation() const {

@@ -12,7 +12,7 @@ namespace gp {
 void AppController::ShowActivityIndicator(bool shown) {
     if (GameButtonsPanel::Instance) return SetActive(GameButtonsPanel::Instance->activityIndicator, shown);
     if (!HelpFunctions::IsMenu()) return;
-    if (const auto menu = FindComponent<MainMenuObjectHolder>("DialogCanvas")) SetActive(menu->activityIndicator, shown);
+    if (const auto menu = MainMenuObjectHolder::Find()) SetActive(menu->activityIndicator, shown);
 }
 
 void AppController::MoveCarouselTo(int buttonIndex) {

@@ -33,7 +33,7 @@ void ShowZoomTutorialOnce() {
 }  // namespace
 
 void AppController::MoveToLevel(int levelNum, std::string_view levelName, bool skipPromo) {
-    if (hasRoute && !levelName.empty()) levelNum = GetIndexByLevelName(levelName) + 1;
+    if (hasRoute && !levelName.empty()) levelNum = SceneNumberOf(levelName);
     if (loadSceneInProgress) return;
     // The number after the last scene stands for the menu.
     if (levelNum < 0 || levelNum > HelpFunctions::GetSceneCountInGame()) {
@@ -60,7 +60,7 @@ Clip AppController::GetMenuBackgroundMusic() const {
 }
 
 Clip AppController::GetMusicForLevel(int levelNum) {
-    const XmlElement* location = LocationAt(levelNum - 1);
+    const XmlElement* location = LocationAt(LocationOfScene(levelNum));
     const auto file = location ? location->Attribute("sound") : std::nullopt;
     if (!file) return GetMenuBackgroundMusic();
 
@@ -116,26 +116,28 @@ std::shared_ptr<SceneLoad> AppController::BeginLoad(int levelNum) {
         return scenes.LoadInBackground(kMainMenuName);
     }
     if (IsFinalScriptDue() || (hasPrescript && GameSettings::showPrescriptBeforeScene)) {
-        const bool isLocation = levelNum >= kFirstLocationScene && levelNum <= LastLocationScene();
-        if (LoadingSceneTransition::Instance && isLocation)
+        if (LoadingSceneTransition::Instance && IsLocationScene(levelNum)) {
             LoadingSceneTransition::Instance->PrepareSceneAssets(levelNum);
+        }
         LastPlayedLevel(levelNum);
         return scenes.LoadInBackground(kLoadScreenName);
     }
     if (LoadingSceneTransition::LoadFromPacks(levelNum)) return nullptr;
-    if (levelNum == LastPlayedGameLevel()) return scenes.LoadInBackground(GetLevelNameByIndex(levelNum - 1));
+    if (levelNum == LastPlayedGameLevel())
+        return scenes.LoadInBackground(GetLevelNameByIndex(LocationOfScene(levelNum)));
     return scenes.LoadInBackground(levelNum);
 }
 
 bool AppController::HasPrescript(int levelNum) {
-    const std::string name = GetLevelNameByIndex(levelNum - 1);
+    const int position = LocationOfScene(levelNum);
+    const std::string name = GetLevelNameByIndex(position);
     if (name.empty()) return false;
-    if (const auto script = LocationAt(levelNum - 1)->Attribute("script")) {
+    if (const auto script = LocationAt(position)->Attribute("script")) {
         VrekUtils::VrekDebugOut(*script);
         return true;
     }
     const Route* point = CurrentRoutePoint();
-    if (!point || levelNum != GetIndexByLevelName(point->location) + 1) return false;
+    if (!point || levelNum != SceneNumberOf(point->location)) return false;
     const auto file = LoadXmlSilently(LevelFilePath(name));
     const XmlElement* scene = file ? file->First("scene") : nullptr;
     return scene && scene->Has("pre_script_" + point->step);
@@ -143,7 +145,7 @@ bool AppController::HasPrescript(int levelNum) {
 
 bool AppController::IsFinalScriptDue() {
     const bool storyIsOver = hasRoute ? !IsRouteLive() : ActiveScene().index == LastLocationScene();
-    return storyIsOver && Prefs().GetInt(keys::kFinalScriptShown) != 1;
+    return storyIsOver && !WasFinalScriptShown();
 }
 
 void AppController::OnSceneWasLoaded(const Scene& scene) {

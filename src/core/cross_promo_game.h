@@ -6,8 +6,14 @@
 
 namespace gp {
 
+enum class PromoPicture { Gallery, Start };
+
 /// One promoted game of the remote list.
 struct CrossPromoGame {
+    const Sprite& SpriteOf(PromoPicture picture) const {
+        return picture == PromoPicture::Gallery ? GalleryCrosspromoSprite : StartCrosspromoSprite;
+    }
+
     std::string PackageName;
     /// The localization key of its title.
     std::string NameKey;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/app_controller.h"
+#include "core/caption.h"
 #include "core/progress.h"
 #include "core/tags_manager.h"
 #include "core/vrek_utils.h"
 #include "platform/base/strings.h"
 #include "platform/services/services.h"
-#include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/world/schema.h"
 
@@ -18,12 +18,8 @@ namespace {
 /// Gives the remote list of test devices time to arrive.
 constexpr float kCheckDelay = 1;
 
-void SetText(const Ref<SceneObject>& holder, const std::string& text) {
-    if (const Ref<Text> label = holder ? holder->GetInChildren<Text>(Among::All) : nullptr) label->text = text;
-}
-
 void SetToggle(const Ref<SceneObject>& holder, bool on) {
-    if (const Ref<Toggle> toggle = holder ? holder->Get<Toggle>() : nullptr) toggle->IsOn(on);
+    if (const auto toggle = ComponentOf<Toggle>(holder)) toggle->IsOn(on);
 }
 
 /// Whole entries only, in any letter case; an empty identifier is on no list.
@@ -91,7 +87,7 @@ void DebugManager::FillRouteButtons() {
         if (!button) continue;
         button->SetActive(true);
         button->Name(route[index].step);
-        SetText(button, route[index].step);
+        SetLabel(button, route[index].step);
     }
 }
 
@@ -99,7 +95,7 @@ Task DebugManager::CheckDevice() {
     co_await Seconds(kCheckDelay);
     if (IsListed(UpdateTestDevices(), androidMD5ID)) {
         SetActive(text2, true);
-        SetText(text2, "Девайс есть в списке тестовых");
+        SetLabel(text2, "Девайс есть в списке тестовых");
         showPanel = true;
     }
     if (showPanel) {
@@ -127,7 +123,7 @@ void DebugManager::CloseOrOpenDebugPanelButton(bool open) {
 void DebugManager::HideOrShowRoutePanel() {
     isRoutePanelHidden = !isRoutePanelHidden;
     SetActive(chooseRoutePanel, !isRoutePanelHidden);
-    SetText(showButton, isRoutePanelHidden ? "Show Route" : "Hide Route");
+    SetLabel(showButton, isRoutePanelHidden ? "Show Route" : "Hide Route");
 }
 
 }  // namespace gp

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/base/lists.h"
 #include "platform/base/strings.h"
 #include "platform/resources/asset_bundle.h"
 #include "platform/resources/resources.h"
@@ -40,7 +41,7 @@ void GameAssetManager::OnCreate() {
 }
 
 bool GameAssetManager::IsOnDemand(std::string_view pack) const {
-    return std::ranges::find(ondemandAssetPackNameList, pack) != ondemandAssetPackNameList.end();
+    return Holds(ondemandAssetPackNameList, pack);
 }
 
 std::string GameAssetManager::PackOfFolder(const std::string& folder) const {

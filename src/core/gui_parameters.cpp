@@ -43,7 +43,7 @@ void GUIParameters::InitGUIParameters() {
 
     const bool isLarge = diagonalInInches >= TABLET_MAX_DIAGONAL;
     isTablet = isLarge || diagonalInInches >= TABLET_MIN_DIAGONAL;
-    maxZoom = isTablet ? 2 : 3;
+    maxZoom = isTablet ? kTabletMaxZoom : kPhoneMaxZoom;
     TextParams = isLarge    ? TextParameters::initForPC()
                  : isTablet ? TextParameters::initForTablets()
                             : TextParameters::initForPhones();

@@ -17,12 +17,14 @@ struct ScreenSizeEventArgs {
 class GUIParameters : public Component {
 public:
     static inline Ref<GUIParameters> Instance;
+    static constexpr float kPhoneMaxZoom = 3;
+    static constexpr float kTabletMaxZoom = 2;
     /// The largest zoom of a level picture.
-    static inline float maxZoom = 2;
+    static inline float maxZoom = kTabletMaxZoom;
 
     static void Describe(Schema<GUIParameters>& schema);
     /// Puts `maxZoom` back to what it is before any measurement.
-    static void ResetStatics() { maxZoom = 2; }
+    static void ResetStatics() { maxZoom = kTabletMaxZoom; }
 
     float DPI() const { return dpi; }
     float ScreenWidth() const { return screenWidth; }

@@ -1,3 +1,5 @@
+// Content by path: from the loaded asset packs first, else from the plain content.
+
 #include "core/game_asset_manager.h"
 #include "core/help_functions.h"
 #include "core/loading_scene_transition.h"

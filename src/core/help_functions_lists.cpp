@@ -1,6 +1,7 @@
-#include <algorithm>
+// Lists of objects, by their own names or by their pictures'.
 
 #include "core/help_functions.h"
+#include "platform/base/lists.h"
 #include "platform/ui/image.h"
 
 namespace gp {
@@ -12,10 +13,6 @@ using NameOf = std::optional<std::string> (*)(const SceneObject&);
 
 std::optional<std::string> ObjectName(const SceneObject& object) {
     return object.Name();
-}
-
-bool Holds(const Names& names, const std::string& name) {
-    return std::ranges::find(names, name) != names.end();
 }
 
 Names NamesIn(const Objects& objects, NameOf nameOf) {
@@ -69,7 +66,7 @@ void HelpFunctions::SplitItemsObjsByImageNames(const Names& names, const Objects
 }
 
 void HelpFunctions::RemoveListFromList(Objects& base, Objects toRemove) {
-    std::erase_if(base, [&](const Ref<SceneObject>& object) { return std::ranges::count(toRemove, object) > 0; });
+    std::erase_if(base, [&](const Ref<SceneObject>& object) { return Holds(toRemove, object); });
 }
 
 Objects HelpFunctions::GetElementsWithName(const Objects& list, std::string_view name) {

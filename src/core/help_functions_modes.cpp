@@ -7,6 +7,7 @@
 #include "core/extended_standalone_input_module.h"
 #include "core/help_functions.h"
 #include "core/vrek_utils.h"
+#include "platform/base/lists.h"
 #include "rules/game_logic_difference.h"
 #include "rules/game_logic_find.h"
 #include "rules/game_logic_find_pair.h"
@@ -24,12 +25,11 @@ void ForEachFindMode(Action action) {
 }
 
 bool CanBeFound(const Ref<SceneObject>& object) {
-    const auto among = [&](const Objects& list) { return std::ranges::find(list, object) != list.end(); };
     if (const auto& mode = GameLogicDifference::Instance) {
-        return among(mode->selectedItemsRight) || among(mode->selectedItemsLeft);
+        return Holds(mode->selectedItemsRight, object) || Holds(mode->selectedItemsLeft, object);
     }
-    if (const auto& mode = GameLogicFindPair::Instance) return among(mode->activeItems);
-    return GameLogicFind::Instance && among(GameLogicFind::Instance->activeItems);
+    if (const auto& mode = GameLogicFindPair::Instance) return Holds(mode->activeItems, object);
+    return GameLogicFind::Instance && Holds(GameLogicFind::Instance->activeItems, object);
 }
 
 }  // namespace

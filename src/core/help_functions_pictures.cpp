@@ -1,3 +1,5 @@
+// Pictures, their files in the data folder, and the play area.
+
 #include <fmt/core.h>
 
 #include <system_error>
@@ -13,6 +15,10 @@
 
 namespace gp {
 namespace {
+
+/// The play area, in shares of the screen.
+constexpr float kNearEdge = 0.02f;
+constexpr float kFarEdge = 0.98f;
 
 void ReportFileFailure(std::string_view what, std::string_view path, const std::exception& error) {
     VrekUtils::VrekDebugWarning(fmt::format("{}{}", what, ReplaceAll(path, "/", "\\")));
@@ -56,7 +62,7 @@ bool HelpFunctions::IsPlayArea(Vec2 point) {
     const Ref<Camera> camera = Camera::Main();
     const Vec2 share = camera ? camera->ScreenToViewport(point) : point / ScreenSize();
     const bool aboveBar = share.y + GUIParameters::Instance->minZoom > 1;
-    return share.x > 0.02f && share.x < 0.98f && aboveBar && share.y < 0.98f;
+    return share.x > kNearEdge && share.x < kFarEdge && aboveBar && share.y < kFarEdge;
 }
 
 }  // namespace gp

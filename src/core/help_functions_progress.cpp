@@ -1,17 +1,15 @@
+// What is saved about one level: its stars, and the objects that it has asked for.
+
 #include <algorithm>
 
 #include "core/app_controller.h"
 #include "core/help_functions.h"
 #include "core/progress.h"
 #include "core/vrek_utils.h"
+#include "platform/base/lists.h"
 #include "platform/base/strings.h"
 
 namespace gp {
-namespace {
-
-constexpr int kMostStars = 3;
-
-}  // namespace
 
 void HelpFunctions::SetMaxPlayedItemsCountForLevel(int levelNum, int maxPlayedItemsCount) {
     SaveInt(keys::MaxPlayedItemsCount(levelNum), maxPlayedItemsCount);
@@ -30,7 +28,7 @@ void HelpFunctions::SetPlayedItemsForLevel(int levelNum, const Names& listOfItem
     std::string addition;
     int count = GetPlayedItemsCountForLevel(levelNum);
     for (const std::string& name : listOfItemsNames) {
-        if (std::ranges::count(stored, name) > 0) continue;
+        if (Holds(stored, name)) continue;
         addition += name + ",";
         ++count;
     }

@@ -1,3 +1,5 @@
+// Scene names and numbers.
+
 #include "core/app_controller.h"
 #include "core/help_functions.h"
 #include "platform/world/scenes.h"
@@ -12,7 +14,7 @@ std::string HelpFunctions::GetSceneName(int sceneIndex) {
     if (sceneIndex == -1) return ActiveScene().name;
     if (sceneIndex == kPreMenuScene) return std::string{kPreMenuName};
     if (sceneIndex == kMainMenuScene) return std::string{kMainMenuName};
-    return sceneIndex < 0 ? "" : App().GetLevelNameByIndex(sceneIndex - 1);
+    return sceneIndex < 0 ? "" : App().GetLevelNameByIndex(LocationOfScene(sceneIndex));
 }
 
 int HelpFunctions::GetSceneIndex(std::string_view sceneName) {
@@ -24,7 +26,7 @@ int HelpFunctions::GetSceneIndex(std::string_view sceneName) {
 }
 
 bool HelpFunctions::IsPlayLevel() {
-    return ActiveScene().index >= kFirstLocationScene && ActiveScene().index <= App().LastLocationScene();
+    return App().IsLocationScene(ActiveScene().index);
 }
 
 bool HelpFunctions::IsMenu() {

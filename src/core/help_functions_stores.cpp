@@ -1,3 +1,5 @@
+// Store links and promoted games.
+
 #include "core/app_controller.h"
 #include "core/help_functions.h"
 #include "core/tags_manager.h"

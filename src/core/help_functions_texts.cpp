@@ -1,3 +1,5 @@
+// Coloured texts, game-map variables and the preview counter.
+
 #include <fmt/core.h>
 
 #include "core/app_controller.h"
@@ -31,7 +33,8 @@ std::string HelpFunctions::GetVarFromGamemap(std::string_view value) {
 }
 
 std::string HelpFunctions::GetScopeString(int count) {
-    if (count >= 100 || count == kUnlimited) return "+";
+    constexpr int kLargestShown = 99;
+    if (count > kLargestShown || count == kUnlimited) return "+";
     return count <= 0 ? "-" : std::to_string(count);
 }
 

@@ -16,21 +16,36 @@ namespace gp {
 namespace {
 
 constexpr std::pair<std::string_view, const char*> kCodes[] = {
-    {"english", "en"}, {"russian", "ru"}, {"ukrainian", "uk"}, {"german", "de"}, {"spanish", "es"}, {"italian", "it"},
-    {"french", "fr"}, {"portuguese", "pt"}, {"brazilian", "pt"}, {"czech", "cs"}, {"dutch", "nl"}, {"danish", "da"},
-    {"romanian", "ro"}, {"hungarian", "hu"}, {"polish", "pl"}, {"japanese", "ja"}, {"korean", "ko"}, {"koreana", "ko"},
-    {"chinese", "zh-CHS"}, {"schinese", "zh-CHS"}, {"chinesesimplified", "zh-CHS"}, {"tchinese", "zh-CHT"},
-    {"chinesetraditional", "zh-CHT"}, {"arabic", "ar"}, {"indonesian", "id"}, {"malay", "ms"}, {"thai", "th"},
-    {"turkish", "tr"}, {"vietnamese", "vi"},
+    {"english", "en"},
+    {"russian", "ru"},
+    {"ukrainian", "uk"},
+    {"german", "de"},
+    {"spanish", "es"},
+    {"italian", "it"},
+    {"french", "fr"},
+    {"portuguese", "pt"},
+    {"brazilian", "pt"},
+    {"czech", "cs"},
+    {"dutch", "nl"},
+    {"danish", "da"},
+    {"romanian", "ro"},
+    {"hungarian", "hu"},
+    {"polish", "pl"},
+    {"japanese", "ja"},
+    {"korean", "ko"},
+    {"koreana", "ko"},
+    {"chinese", "zh-CHS"},
+    {"schinese", "zh-CHS"},
+    {"chinesesimplified", "zh-CHS"},
+    {"tchinese", "zh-CHT"},
+    {"chinesetraditional", "zh-CHT"},
+    {"arabic", "ar"},
+    {"indonesian", "id"},
+    {"malay", "ms"},
+    {"thai", "th"},
+    {"turkish", "tr"},
+    {"vietnamese", "vi"},
 };
-
-const char* CodeOf(std::string_view language) {
-    const std::string lower = ToLower(language);
-    for (const auto& [name, code] : kCodes) {
-        if (name == lower) return code;
-    }
-    return "en";
-}
 
 /// These scripts put no spaces between words; one after the punctuation gives a line somewhere to break.
 std::string SpacePunctuation(std::string_view text) {
@@ -40,6 +55,14 @@ std::string SpacePunctuation(std::string_view text) {
 }  // namespace
 
 REGISTER_COMPONENT(LanguageController);
+
+std::string_view LanguageController::CodeOf(std::string_view language) {
+    const std::string lower = ToLower(language);
+    for (const auto& [name, code] : kCodes) {
+        if (name == lower) return code;
+    }
+    return "en";
+}
 
 void LanguageController::OnCreate() {
     if (Instance) return Object().Destroy();

@@ -13,6 +13,9 @@ class LanguageController : public Component {
 public:
     static inline Ref<LanguageController> Instance;
 
+    /// "de" for "German"; "en" for a name that it does not know.
+    static std::string_view CodeOf(std::string_view language);
+
     /// Saves and applies a language by its name, such as "german". With "": the saved choice, else the system's.
     /// What is on screen stays as it is until ReloadTexts().
     void CheckLanguage(std::string_view language);

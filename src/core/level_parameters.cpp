@@ -12,6 +12,8 @@ namespace {
 
 /// Leaves room to double a number, or to add to it.
 constexpr int kLargestNumber = 1'000'000'000;
+constexpr int kDefaultBaseScore = 10000;
+constexpr int kDefaultBaseTime = 300;
 
 int Number(const std::optional<std::string>& text, int fallback) {
     if (!text) return fallback;
@@ -44,10 +46,10 @@ LevelParameters LevelParameters::Read(const XmlElement& file, int levelIndex) {
     return {
         .FolderName = scene.AttributeOr("name"),
         .LevelIndex = levelIndex,
-        .BaseScore = Number(scene.Attribute("baseScore"), 10000),
+        .BaseScore = Number(scene.Attribute("baseScore"), kDefaultBaseScore),
         .ItemScore = Number(scene.Attribute("itemScore"), -1),
         .DrawInactive = DrawsInactive(file),
-        .BaseTime = Number(scene.Attribute("baseTime"), 300),
+        .BaseTime = Number(scene.Attribute("baseTime"), kDefaultBaseTime),
         .ItemsToFind = Number(AttributeOrElement(file, "items_to_find", "count"), -1) * objectsPerItem,
     };
 }

@@ -10,6 +10,7 @@
 #include "core/game_asset_manager.h"
 #include "core/help_functions.h"
 #include "core/vrek_utils.h"
+#include "platform/base/lists.h"
 #include "platform/resources/asset_bundle.h"
 #include "platform/resources/resources.h"
 #include "platform/services/services.h"
@@ -105,14 +106,14 @@ std::vector<std::string> LoadingSceneTransition::QueuePacks() {
     listed.insert(listed.end(), catalogue.ondemandAssetPackNameList.begin(), catalogue.ondemandAssetPackNameList.end());
     std::vector<std::string> queue;
     const auto add = [&](const std::string& pack) {
-        if (std::ranges::count(listed, pack) && !IsLoaded(pack) && !std::ranges::count(queue, pack))
-            queue.push_back(pack);
+        if (Holds(listed, pack) && !IsLoaded(pack) && !Holds(queue, pack)) queue.push_back(pack);
     };
 
     if (std::exchange(firstLoad, false)) {
         const std::string pack = catalogue.PackOfFolder(firstSceneFolderToLoad);
-        for (const std::string& name : {catalogue.ScenePackFor(pack), pack, kScenesPack, kOnDemandScenesPack})
+        for (const std::string& name : {catalogue.ScenePackFor(pack), pack, kScenesPack, kOnDemandScenesPack}) {
             add(name);
+        }
     } else {
         if (!sceneToLoad.empty()) firstSceneFolderToLoad = FolderOf(sceneToLoad);
         add(kOnDemandScenesPack);

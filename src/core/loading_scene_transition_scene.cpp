@@ -37,7 +37,7 @@ void LogLoadedScenes() {
 }  // namespace
 
 bool LoadingSceneTransition::LoadFromPacks(int sceneNumber) {
-    if (!Instance || sceneNumber < kFirstLocationScene || sceneNumber > App().LastLocationScene()) return false;
+    if (!Instance || !App().IsLocationScene(sceneNumber)) return false;
     Instance->PrepareSceneAssets(sceneNumber);
     Instance->LoadNextScene();
     return true;

@@ -14,7 +14,7 @@ inline constexpr std::string_view kMaxPlayedLevel = "MaxPlayedLevel";
 inline constexpr std::string_view kRouteStep = "routeStep";
 inline constexpr std::string_view kRouteStepIndex = "routeStepIndex";
 inline constexpr std::string_view kPassedLevelsCount = "PassedLevelsCount";
-/// Counts as shown only when it is 1.
+/// See WasFinalScriptShown().
 inline constexpr std::string_view kFinalScriptShown = "finalScriptShown";
 inline constexpr std::string_view kIsLastDialogShown = "isLastDialogShown";
 /// Not 0: the next level is a timed challenge.
@@ -47,7 +47,6 @@ inline constexpr std::string_view kZoomInfoPanelWasShown = "zoomInfoPanelWasShow
 inline constexpr std::string_view kHintInfoPanelShown = "HintInfoPanelShown";
 inline constexpr std::string_view kEndscreenInfoPanelShown = "endscreenInfoPanelShown";
 inline constexpr std::string_view kShowRepositoryTutorial = "showRepositoryTutorial";
-inline constexpr std::string_view kControllerTutorialShown = "ControllerTutorialShown";
 inline constexpr std::string_view kFirstLaunchLoadscreen = "FirstLaunchLoadscreen";
 inline constexpr std::string_view kFirstTutorial = "FirstTutorial";
 /// The scan for installed games has run to its end once.

@@ -26,4 +26,12 @@ int PassCount(std::string_view location) {
     return StoredCount(keys::FindGame(location));
 }
 
+bool WasFoundInTime(int sceneNumber) {
+    return Prefs().GetInt(keys::FindInTime(sceneNumber)) == 1;
+}
+
+bool WasFinalScriptShown() {
+    return Prefs().GetInt(keys::kFinalScriptShown) == 1;
+}
+
 }  // namespace gp

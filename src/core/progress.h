@@ -7,6 +7,8 @@
 
 namespace gp {
 
+inline constexpr int kMostStars = 3;
+
 /// Stores a value and saves at once.
 void SaveInt(std::string_view key, int value);
 /// A stored count, kept within a range where adding to it cannot overflow.
@@ -18,5 +20,8 @@ bool IsLocationEntered(std::string_view location);
 void MarkLocationEntered(std::string_view location);
 /// How often the location has been finished.
 int PassCount(std::string_view location);
+/// Whether the level has been won against the clock.
+bool WasFoundInTime(int sceneNumber);
+bool WasFinalScriptShown();
 
 }  // namespace gp

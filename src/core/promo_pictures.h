@@ -7,8 +7,6 @@
 
 namespace gp {
 
-enum class PromoPicture { Gallery, Start };
-
 /// Puts one picture into the record, from the cache or else from its address. Keeps trying until it has it.
 Task FetchPromoPicture(std::shared_ptr<CrossPromoGame> game, PromoPicture picture);
 

@@ -16,8 +16,8 @@ void VolumeSetter::SetOffGO() {
     const bool isMusic = Object().Name() == "MusicButton";
     if (!isMusic && Object().Name() != "SoundButton") return;
     const float volume = isMusic ? App().MusicVolume() : App().SoundVolume();
-    if (volume >= 0.99f) Show(true);
-    if (volume <= 0.01f) Show(false);
+    if (IsFullVolume(volume)) Show(true);
+    if (IsSilent(volume)) Show(false);
 }
 
 void VolumeSetter::Show(bool on) {

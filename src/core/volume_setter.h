@@ -4,6 +4,14 @@
 
 namespace gp {
 
+/// For the buttons that know only on and off; a slider rarely stops exactly at an end.
+constexpr bool IsFullVolume(float volume) {
+    return volume >= 0.99f;
+}
+constexpr bool IsSilent(float volume) {
+    return volume <= 0.01f;
+}
+
 /// Shows an object named "MusicButton" or "SoundButton" as on or off.
 class VolumeSetter : public Component {
 public:

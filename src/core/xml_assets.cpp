@@ -19,12 +19,12 @@ std::optional<XmlDocument> LoadXmlSilently(std::string_view path) {
 
 XmlDocument ParseXmlAsset(std::string_view path, std::string_view text) {
     XmlDocument document = ParseXml(text);
-    if (!document.error.empty()) VrekUtils::VrekDebugError(XmlErrorLine(path, document));
+    if (!document.error.empty()) VrekUtils::VrekDebugError(XmlErrorLine(path, document.error));
     return document;
 }
 
-std::string XmlErrorLine(std::string_view path, const XmlDocument& document) {
-    return fmt::format("In: {} error: {}", path, document.error);
+std::string XmlErrorLine(std::string_view path, std::string_view problem) {
+    return fmt::format("In: {} error: {}", path, problem);
 }
 
 }  // namespace gp

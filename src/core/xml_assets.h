@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/resources/xml.h"
@@ -14,7 +15,7 @@ std::optional<XmlDocument> LoadXml(std::string_view path);
 std::optional<XmlDocument> LoadXmlSilently(std::string_view path);
 /// For a caller that has the text already; logs like LoadXml().
 XmlDocument ParseXmlAsset(std::string_view path, std::string_view text);
-/// The line that reports a document's error.
-std::string XmlErrorLine(std::string_view path, const XmlDocument& document);
+/// The line that reports what is wrong with a file.
+std::string XmlErrorLine(std::string_view path, std::string_view problem);
 
 }  // namespace gp

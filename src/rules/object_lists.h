@@ -4,17 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/lists.h"
 #include "platform/world/scene_object.h"
 
 namespace gp {
 
 inline int Count(const Objects& list) {
     return static_cast<int>(list.size());
-}
-
-template <class T>
-bool Holds(const std::vector<T>& list, const T& value) {
-    return std::ranges::find(list, value) != list.end();
 }
 
 inline void Append(Objects& list, const Objects& more) {

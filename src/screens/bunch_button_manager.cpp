@@ -13,6 +13,8 @@ namespace {
 
 /// Of a button's width.
 constexpr float kMargin = 0.25f;
+/// Further out than any button, so that the box is empty until the first one is taken in.
+constexpr float kBeyondMap = 10000;
 
 }  // namespace
 
@@ -58,7 +60,7 @@ void BunchButtonManager::OpenBunch() {
 }
 
 Box BunchButtonManager::BoxOfItems() const {
-    Box box{Vec2{10000}, Vec2{-10000}};
+    Box box{Vec2{kBeyondMap}, Vec2{-kBeyondMap}};
     for (const Ref<SelectLevel>& button : itemsButtonsList) {
         if (button->levelIsHidden) continue;
         const Rectangle& rect = button->Rect();

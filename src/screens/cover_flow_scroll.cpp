@@ -10,6 +10,9 @@ namespace {
 /// A glide that is this near its end lands at once.
 constexpr float kSnapDistance = 5;
 constexpr float kLerpSpeedAfterDrag = 5;
+/// For each pixel from the centre, at a change speed of 1.
+constexpr float kDegreesPerPixel = 0.15f;
+constexpr float kShrinkPerPixel = 0.001f;
 
 }  // namespace
 
@@ -101,10 +104,10 @@ void CoverFlowScroll::PoseButtons() {
 
 void CoverFlowScroll::Pose(Rectangle& button, float offset) const {
     if (maxAngle > 0) {
-        const float tilt = std::min(maxAngle, angleChangeSpeed * std::abs(offset) * 0.15f);
+        const float tilt = std::min(maxAngle, angleChangeSpeed * std::abs(offset) * kDegreesPerPixel);
         button.Turn(offset < 0 ? tilt : -tilt);
     }
-    if (minScale != 1) button.Scale(std::max(minScale, 1 - std::abs(offset) * 0.001f * scaleChangeSpeed));
+    if (minScale != 1) button.Scale(std::max(minScale, 1 - std::abs(offset) * kShrinkPerPixel * scaleChangeSpeed));
 }
 
 Task CoverFlowScroll::Glide() {

@@ -1,8 +1,8 @@
 #include "screens/dialog_panel_manager.h"
 
 #include "core/audio_manager.h"
+#include "core/caption.h"
 #include "platform/world/schema.h"
-#include "screens/caption.h"
 #include "screens/panel_fade_animation_script.h"
 
 namespace gp {

@@ -2,6 +2,7 @@
 
 #include "core/analytics_manager.h"
 #include "core/app_controller.h"
+#include "core/caption.h"
 #include "core/help_functions.h"
 #include "core/tags_manager.h"
 #include "core/vrek_utils.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/image.h"
 #include "platform/world/scenes.h"
 #include "platform/world/schema.h"
-#include "screens/caption.h"
 #include "screens/panel_fade_animation_script.h"
 #include "screens/store_page.h"
 
@@ -58,7 +58,7 @@ void HintBonusPanelManager::OnCreate() {
 }
 
 void HintBonusPanelManager::ShowGame(const std::string& packageName) {
-    if (const Ref<Image> icon = iconImage ? iconImage->Get<Image>() : nullptr) icon->sprite = IconOf(packageName);
+    if (const auto icon = ComponentOf<Image>(iconImage)) icon->sprite = IconOf(packageName);
     SetCaption(titleText, HelpFunctions::GetCurrentGameName(packageName));
     if (HelpFunctions::IsLoadingScreen()) {
         SetCaption(description1Text, "Have you enjoyed the game? Do not leave us! Download our new hit and have fun");

@@ -18,37 +18,37 @@ using Language = LanguagePanelManager::Language;
 using enum LanguagePanelManager::Language;
 
 struct Spelling {
+    /// As LanguageController takes it.
     std::string_view name;
-    std::string_view code;
     std::string_view ownName;
 };
 
 /// In the order of Language.
 constexpr std::array<Spelling, 24> kSpellings{{
-    {"russian", "ru", "Русский"},
-    {"english", "en", "English"},
-    {"ukrainian", "uk", "Українська"},
-    {"german", "de", "Deutsch"},
-    {"spanish", "es", "Español"},
-    {"italian", "it", "Italiano"},
-    {"french", "fr", "Français"},
-    {"tchinese", "zh-CHT", "繁體中文"},
-    {"schinese", "zh-CHS", "简体中文"},
-    {"korean", "ko", "한국어"},
-    {"japanese", "ja", "日本語"},
-    {"portuguese", "pt", "Português"},
-    {"czech", "cs", "Čeština"},
-    {"dutch", "nl", "Nederlands"},
-    {"arabic", "ar", "العربية"},
-    {"polish", "pl", "Polski"},
-    {"turkish", "tr", "Türkçe"},
-    {"vietnamese", "vi", "Tiếng Việt"},
-    {"indonesian", "id", "Bahasa Indonesia"},
-    {"hungarian", "hu", "Magyar"},
-    {"romanian", "ro", "Română"},
-    {"thai", "th", "ไทย"},
-    {"malay", "ms", "Bahasa Melayu"},
-    {"danish", "da", "Dansk"},
+    {"russian", "Русский"},
+    {"english", "English"},
+    {"ukrainian", "Українська"},
+    {"german", "Deutsch"},
+    {"spanish", "Español"},
+    {"italian", "Italiano"},
+    {"french", "Français"},
+    {"tchinese", "繁體中文"},
+    {"schinese", "简体中文"},
+    {"korean", "한국어"},
+    {"japanese", "日本語"},
+    {"portuguese", "Português"},
+    {"czech", "Čeština"},
+    {"dutch", "Nederlands"},
+    {"arabic", "العربية"},
+    {"polish", "Polski"},
+    {"turkish", "Türkçe"},
+    {"vietnamese", "Tiếng Việt"},
+    {"indonesian", "Bahasa Indonesia"},
+    {"hungarian", "Magyar"},
+    {"romanian", "Română"},
+    {"thai", "ไทย"},
+    {"malay", "Bahasa Melayu"},
+    {"danish", "Dansk"},
 }};
 
 /// In the order of GameSettings::SupportedLanguages.
@@ -60,7 +60,8 @@ static_assert(kCount == static_cast<int>(GameSettings::SupportedLanguages::danis
 constexpr int kDefaultPosition = 1;
 
 Language LanguageOfCode(std::string_view code) {
-    const auto match = std::ranges::find(kSpellings, code, &Spelling::code);
+    const auto match = std::ranges::find(
+        kSpellings, code, [](const Spelling& spelling) { return LanguageController::CodeOf(spelling.name); });
     return match == kSpellings.end() ? english : static_cast<Language>(match - kSpellings.begin());
 }
 

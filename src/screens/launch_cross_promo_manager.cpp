@@ -1,12 +1,11 @@
 #include "screens/launch_cross_promo_manager.h"
 
 #include "core/app_controller.h"
+#include "core/caption.h"
 #include "core/gui_parameters.h"
 #include "core/tags_manager.h"
-#include "platform/input/input.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/world/schema.h"
-#include "screens/caption.h"
 #include "screens/load_scene_animation_controller.h"
 #include "screens/premenu_manager.h"
 
@@ -58,7 +57,7 @@ void LaunchCrossPromoManager::OnStart() {
 }
 
 void LaunchCrossPromoManager::Update() {
-    if (GetInput().WentUp(Key::GamepadB) || GetInput().WentUp(Key::Cancel)) ContinueButton();
+    if (WasBackKeyReleased()) ContinueButton();
 }
 
 void LaunchCrossPromoManager::LayOutForTablet() {
@@ -74,8 +73,7 @@ void LaunchCrossPromoManager::LayOutForTablet() {
 }
 
 void LaunchCrossPromoManager::ContinueButton() {
-    const Ref<SceneObject> camera = FindWithTag("MainCamera");
-    const Ref<PremenuManager> plainScreen = camera ? camera->Get<PremenuManager>() : nullptr;
+    const auto plainScreen = ComponentOf<PremenuManager>(FindWithTag("MainCamera"));
     if (plainScreen && plainScreen->IsRunning()) {
         plainScreen->SetReadyToSkip(true);
     } else if (const auto story = FindComponent<LoadSceneAnimationController>("AnimationPanel")) {

@@ -24,7 +24,7 @@ constexpr float kSkipDelay = 2;
 constexpr float kMenuMusicFade = 1;
 
 Ref<AnimatedItemController> ItemOf(const Ref<SceneObject>& element) {
-    return element ? element->Get<AnimatedItemController>() : nullptr;
+    return ComponentOf<AnimatedItemController>(element);
 }
 
 void TellAll(const Objects& elements, void (AnimatedItemController::*operation)()) {

@@ -43,7 +43,7 @@ void LoadScreenController::Describe(Schema<LoadScreenController>& schema) {
 }
 
 void LoadScreenController::OnCreate() {
-    textScript = storyText ? storyText->Get<Text>() : nullptr;
+    textScript = ComponentOf<Text>(storyText);
     if (textScript) textScript->text = Localized(StoryTextKey());
     StartTask(AllowSkippingLater());
     StartTask(LoadLater());

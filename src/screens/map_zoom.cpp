@@ -25,7 +25,7 @@ void MapZoom::Describe(Schema<MapZoom>& schema) {
 }
 
 void MapZoom::CenterOn(const SceneObject& marker) {
-    const Ref<MapZoom> zoom = marker.Parent() ? marker.Parent()->Get<MapZoom>() : nullptr;
+    const auto zoom = ComponentOf<MapZoom>(marker.Parent());
     if (zoom) CenterOn(marker, zoom->currentScale);
 }
 

@@ -23,8 +23,8 @@ constexpr int kPressesToOpenAllLevels = 10;
 
 /// Silence for a full volume and the reverse; nothing for a volume in between.
 std::optional<float> Toggled(float volume) {
-    if (volume >= 0.99f) return 0.0f;
-    if (volume <= 0.01f) return 1.0f;
+    if (IsFullVolume(volume)) return 0.0f;
+    if (IsSilent(volume)) return 1.0f;
     return std::nullopt;
 }
 

@@ -30,7 +30,7 @@ void SettleHud(GameButtonsPanel& bar) {
         if (const auto strip = layout->ExtraHintPanel->Get<ExtraHintPanelManager>()) strip->ClearExtraHint(true);
     }
     bar.drawerOpen = false;
-    if (const Ref<Animator> animator = bar.drawer ? bar.drawer->Get<Animator>() : nullptr) animator->SetTrigger("idle");
+    if (const auto animator = ComponentOf<Animator>(bar.drawer)) animator->SetTrigger("idle");
 }
 
 }  // namespace

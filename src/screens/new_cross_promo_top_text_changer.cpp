@@ -17,8 +17,7 @@ void NewCrossPromoTopTextChanger::OnStart() {
 }
 
 void NewCrossPromoTopTextChanger::Update() {
-    const Ref<SetupGalleryManager> gallery =
-        currentScrollScript ? currentScrollScript->Get<SetupGalleryManager>() : nullptr;
+    const auto gallery = currentScrollScript ? currentScrollScript->Get<SetupGalleryManager>() : nullptr;
     if (!gallery || !textField) return;
     if (galleryGameIDs.empty()) galleryGameIDs = gallery->ShownGames();
     const int centred = currentScrollScript->minDistanceButtonIndex;

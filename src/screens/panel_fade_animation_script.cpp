@@ -108,7 +108,7 @@ void OpenFadedPanel(const Ref<SceneObject>& panel) {
 }
 
 Task FadeOutPanel(Ref<SceneObject> panel) {
-    if (const auto fade = panel ? panel->Get<PanelFadeAnimationScript>() : nullptr) fade->hidePanel = true;
+    if (const auto fade = ComponentOf<PanelFadeAnimationScript>(panel)) fade->hidePanel = true;
     co_await Seconds(kCloseSeconds);
 }
 

@@ -3,11 +3,11 @@
 #include "core/analytics_manager.h"
 #include "core/app_controller.h"
 #include "core/audio_manager.h"
+#include "core/caption.h"
 #include "core/help_functions.h"
 #include "core/vrek_utils.h"
 #include "platform/services/services.h"
 #include "platform/world/schema.h"
-#include "screens/caption.h"
 #include "screens/panel_fade_animation_script.h"
 
 namespace gp {

@@ -24,9 +24,11 @@ int NumberInName(std::string_view name) {
     return ParseInt(ReplaceAll(ReplaceAll(name, "Level", ""), "Button", "")).value_or(0);
 }
 
-/// These two values are how a level file says that its location earns no stars.
+/// A level file says that its location earns no stars by giving no item score and this base time.
+constexpr int kUnratedBaseTime = 20;
+
 bool IsRated(const LevelParameters& level) {
-    return !(level.ItemScore == -1 && level.BaseTime == 20);
+    return level.ItemScore != -1 || level.BaseTime != kUnratedBaseTime;
 }
 
 }  // namespace
@@ -60,7 +62,7 @@ void SelectLevel::OnStart() {
         return;
     }
     if (currentLevelName.empty()) currentLevelName = App().GetLevelNameByIndex(currentLevelNumber);
-    sceneLevelIndex = currentLevelNumber + 1;
+    sceneLevelIndex = SceneOfLocation(currentLevelNumber);
     lockPicture = {lockImage ? lockImage : backImage, unlockedSprite};
     UpdateLevelState();
 }
@@ -116,14 +118,21 @@ void SelectLevel::ShowLock() {
 }
 
 void SelectLevel::SetLevelStarsAndCount() {
+    ShowStars();
+    ShowCount();
+}
+
+void SelectLevel::ShowStars() {
     const int stars = HelpFunctions::GetStarsForLevel(sceneLevelIndex);
     const bool showStars =
         oneStar && twoStar && threeStar && stars > 0 && IsRated(App().GetLevelParameters(currentLevelName));
     SetActive(starsImage, showStars);
-    if (const Ref<Image> image = showStars && starsImage ? starsImage->Get<Image>() : nullptr) {
+    if (const Ref<Image> image = showStars ? ComponentOf<Image>(starsImage) : nullptr) {
         image->sprite = stars == 1 ? oneStar : stars == 2 ? twoStar : threeStar;
     }
+}
 
+void SelectLevel::ShowCount() {
     // Its own switch, because a clustered button has just been switched off as a whole.
     const Ref<Text> count = countText && countText->IsActiveSelf() ? countText->Get<Text>() : nullptr;
     if (!count) return;

@@ -36,6 +36,7 @@ public:
     Sprite unlockedSprite;
     /// In the carousel rather than on the map.
     bool isScrollMap = true;
+    /// The location's scene number; 0 until the button has started.
     int sceneLevelIndex = 0;
     bool levelIsClosed = true;
 
@@ -48,6 +49,8 @@ private:
     void SetLevelClosed();
     void ShowLock();
     void SetLevelStarsAndCount();
+    void ShowStars();
+    void ShowCount();
     void MarkEntered() const;
 
     bool levelIsHiddenDefault = false;

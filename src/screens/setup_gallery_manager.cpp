@@ -1,17 +1,17 @@
 #include "screens/setup_gallery_manager.h"
 
-#include <algorithm>
-
 #include "core/app_controller.h"
+#include "core/caption.h"
 #include "core/gui_parameters.h"
 #include "core/help_functions.h"
 #include "core/tags_manager.h"
+#include "platform/base/lists.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
 #include "platform/world/schema.h"
-#include "screens/caption.h"
 #include "screens/cover_flow_scroll.h"
 #include "screens/new_cross_promo_manager.h"
 
@@ -26,7 +26,7 @@ constexpr float kTabletFontScale = 0.75f;
 
 /// A grid that outgrows its view would otherwise open at its middle.
 void ScrollToFirstGame(ScrollView& view) {
-    const Ref<GridLayout> grid = view.content ? view.content->Get<GridLayout>() : nullptr;
+    const auto grid = ComponentOf<GridLayout>(view.content);
     if (!grid) return;
     grid->Arrange();
     view.NormalizedPosition({0, 1});
@@ -64,7 +64,7 @@ Task SetupGalleryManager::Fill() {
     isFilled = true;
     Objects unlisted = galleryGames;
     for (const std::string& id : App().TAGsManager()->PromotedList()) {
-        if (std::ranges::find(shownGames, id) != shownGames.end()) continue;
+        if (Holds(shownGames, id)) continue;
         const Ref<SceneObject> entry = GetGame(id);
         if (!entry) continue;
         Show(entry, id);
@@ -112,8 +112,9 @@ Ref<SceneObject> SetupGalleryManager::AddGame(const std::string& gameID) {
 
     const auto button = entry->GetInChildren<Button>();
     const auto manager = entry->GetInChildren<NewCrossPromoManager>();
-    if (button && manager)
+    if (button && manager) {
         button->onClick.Subscribe(*manager, [manager, gameID] { manager->PressPromoButton(gameID); });
+    }
     AwaitPicture(entry, gameID);
     return entry;
 }
@@ -122,19 +123,19 @@ void SetupGalleryManager::AwaitPicture(const Ref<SceneObject>& entry, const std:
     const auto game = App().TAGsManager()->GetCrossPromoGame(gameID);
     if (!game) return;
     if (HelpFunctions::IsPreMenu() && !game->StartCrosspromoImage.empty()) {
-        if (const auto button = entry->GetInChildren<Button>())
-            awaitedPictures.push_back({button->Object(), game, true});
+        if (const auto button = entry->GetInChildren<Button>()) {
+            awaitedPictures.push_back({button->Object(), game, PromoPicture::Start});
+        }
     } else if (!game->GalleryCrosspromoImage.empty()) {
-        awaitedPictures.push_back({entry, game, false});
+        awaitedPictures.push_back({entry, game, PromoPicture::Gallery});
     }
 }
 
 void SetupGalleryManager::LateUpdate() {
     std::erase_if(awaitedPictures, [](const AwaitedPicture& awaited) {
-        const CrossPromoGame& game = *awaited.game;
-        const Sprite& picture = awaited.isStartPicture ? game.StartCrosspromoSprite : game.GalleryCrosspromoSprite;
+        const Sprite& picture = awaited.game->SpriteOf(awaited.kind);
         if (!picture) return false;
-        if (const Ref<Image> image = awaited.holder ? awaited.holder->Get<Image>() : nullptr) image->sprite = picture;
+        if (const auto image = ComponentOf<Image>(awaited.holder)) image->sprite = picture;
         return true;
     });
 }

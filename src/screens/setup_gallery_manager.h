@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/cross_promo_game.h"
 #include "platform/world/component.h"
 #include "platform/world/template.h"
 
 namespace gp {
-
-struct CrossPromoGame;
 
 /// On a gallery's scroll view: fills it with the promoted games, as a carousel when the object has one.
 class SetupGalleryManager : public Component {
@@ -27,7 +26,7 @@ private:
     struct AwaitedPicture {
         Ref<SceneObject> holder;
         std::shared_ptr<const CrossPromoGame> game;
-        bool isStartPicture = false;
+        PromoPicture kind = PromoPicture::Gallery;
     };
 
     void OnCreate() override;

@@ -1,3 +1,5 @@
+// One run of the builder, from the path of a script to the start of the player.
+
 #include "screens/setup_loadscreen_scene_manager.h"
 
 #include <fmt/core.h>
@@ -83,7 +85,7 @@ std::string SetupLoadscreenSceneManager::GetScriptVar(std::string_view param) co
 }
 
 void SetupLoadscreenSceneManager::LogFailure(const XmlElement& element, std::string_view reason) const {
-    VrekUtils::VrekDebugError(fmt::format("In: {} error: line {}: {}", filepath, element.line, reason));
+    VrekUtils::VrekDebugError(XmlErrorLine(filepath, fmt::format("line {}: {}", element.line, reason)));
 }
 
 }  // namespace gp

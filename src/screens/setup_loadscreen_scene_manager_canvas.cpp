@@ -1,3 +1,5 @@
+// The canvas that a script asks for: its backdrop, its design box and its borders.
+
 #include "core/gui_parameters.h"
 #include "core/help_functions.h"
 #include "platform/ui/canvas_scaler.h"
@@ -40,7 +42,7 @@ void SetupLoadscreenSceneManager::SetupCanvas(const XmlElement& script) {
 }
 
 void SetupLoadscreenSceneManager::TintBackdrop(const XmlElement& script) {
-    const Ref<Image> backdrop = backgroundPanel ? backgroundPanel->Get<Image>() : nullptr;
+    const auto backdrop = ComponentOf<Image>(backgroundPanel);
     if (!backdrop) return;
     const std::string style = script.AttributeOr("blurStyle");
     if (style == "dark") backdrop->color = kBlack;

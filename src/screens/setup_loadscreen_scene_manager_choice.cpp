@@ -1,3 +1,5 @@
+// Which script is due on the active screen.
+
 #include "core/app_controller.h"
 #include "core/help_functions.h"
 #include "core/progress.h"
@@ -15,8 +17,8 @@ std::string ChooseStartScript() {
 }
 
 bool LoadScreenLeadsToLevel() {
-    if (!App().hasRoute) return App().levelToLoad + 1 < HelpFunctions::GetSceneCountInGame();
-    return App().IsRouteLive() && Prefs().GetInt(keys::kFinalScriptShown) != 1;
+    if (!App().hasRoute) return App().levelToLoad < App().LoadScreenScene();
+    return App().IsRouteLive() && !WasFinalScriptShown();
 }
 
 std::string ChooseFinalScript() {
@@ -40,7 +42,7 @@ std::string SetupLoadscreenSceneManager::ChooseScript() {
 }
 
 std::string SetupLoadscreenSceneManager::GetFilepathPrescriptInScene() {
-    const int index = App().levelToLoad - 1;
+    const int index = LocationOfScene(App().levelToLoad);
     const XmlElement* location = App().LocationAt(index);
     if (!location) {
         EndPrescript();

@@ -1,3 +1,5 @@
+// The objects of a script: their kinds, pictures and captions.
+
 #include "core/help_functions.h"
 #include "core/xml_assets.h"
 #include "platform/base/strings.h"

@@ -67,12 +67,12 @@ Task StandItemController::Refresh() {
 }
 
 bool StandItemController::IsReached() const {
-    const int scene = row->LocationNumber() + 1;
+    const int scene = row->SceneNumber();
     switch (currentType) {
         case StandItemType::FirstPass: return PassCount(row->levelName) >= 1;
         case StandItemType::SecondPass: return PassCount(row->levelName) >= 2;
-        case StandItemType::ThreeStars: return HelpFunctions::GetStarsForLevel(scene) == 3;
-        case StandItemType::Timer: return Prefs().GetInt(keys::FindInTime(scene)) == 1;
+        case StandItemType::ThreeStars: return HelpFunctions::GetStarsForLevel(scene) == kMostStars;
+        case StandItemType::Timer: return WasFoundInTime(scene);
     }
     return false;
 }
@@ -89,13 +89,13 @@ bool StandItemController::AcceptTap() const {
 }
 
 void StandItemController::LoadLevel() {
-    if (AcceptTap()) row->Enter(row->LocationNumber() + 1);
+    if (AcceptTap()) row->Enter(row->SceneNumber());
 }
 
 void StandItemController::LoadLevelWithTimer() {
     if (!AcceptTap()) return;
     Prefs().SetInt(keys::kTimer, time != 0 ? time : App().GetTimeoutForLevel(row->levelName));
-    row->Enter(row->LocationNumber() + 1);
+    row->Enter(row->SceneNumber());
     Prefs().Save();
 }
 

@@ -22,12 +22,12 @@ void StandRowManager::Describe(Schema<StandRowManager>& schema) {
         .Handler("LoadLevel", &StandRowManager::LoadLevel);
 }
 
-int StandRowManager::LocationNumber() const {
-    return App().GetIndexByLevelName(levelName);
+int StandRowManager::SceneNumber() const {
+    return App().SceneNumberOf(levelName);
 }
 
 bool StandRowManager::IsOpen() const {
-    return App().hasRoute ? App().IsLocationOpened(levelName) : LocationNumber() < App().MaxPlayedLevel();
+    return App().hasRoute ? App().IsLocationOpened(levelName) : SceneNumber() <= App().MaxPlayedLevel();
 }
 
 // On every opening, since the progress may have been erased meanwhile.
@@ -50,7 +50,7 @@ void StandRowManager::ShowLock() const {
 bool StandRowManager::BelongsOnEndScreen() const {
     AppController& app = App();
     if (levelName != HelpFunctions::GetSceneName(-1) || !app.HaveAchievements(levelName)) return false;
-    return app.hasRoute ? app.IsLocationOpened(levelName) : LocationNumber() <= app.MaxPlayedLevel() - 2;
+    return app.hasRoute ? app.IsLocationOpened(levelName) : SceneNumber() < app.MaxPlayedLevel();
 }
 
 void StandRowManager::LoadLevel() {
@@ -65,7 +65,7 @@ void StandRowManager::Enter(int reportedIndex) const {
     } else {
         MarkLocationEntered(levelName);
     }
-    App().MoveToLevel(LocationNumber() + 1, levelName, false);
+    App().MoveToLevel(SceneNumber(), levelName, false);
 }
 
 }  // namespace gp

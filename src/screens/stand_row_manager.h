@@ -16,8 +16,7 @@ public:
 
     // For the row's slots.
 
-    /// The position in the game map, from 1.
-    int LocationNumber() const;
+    int SceneNumber() const;
     /// The player has come as far as this location.
     bool IsOpen() const;
     /// Reports a replay, under `reportedIndex`, or else marks the first visit; then moves to the location.

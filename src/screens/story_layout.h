@@ -28,7 +28,9 @@ private:
 
     Alignment alignment;
     Vec2 givenSize;
+    /// The given size, else the one that the object had when it was placed.
     Vec2 ownSize{0};
+    /// -1: the script gives none.
     float scale;
     float offsetBottom;
     float offsetLeft;

@@ -12,6 +12,7 @@ namespace {
 constexpr int kDefaultFontSize = 24;
 
 TextAnchor AlignmentFromWords(const std::string& words) {
+    // TextAnchor lists its three by three places row by row, from the top left.
     const int column = Contains(words, "right") ? 2 : Contains(words, "left") ? 0 : 1;
     const int row = Contains(words, "bottom") ? 2 : Contains(words, "top") ? 0 : 1;
     return static_cast<TextAnchor>(row * 3 + column);

@@ -5,7 +5,7 @@
 namespace gp {
 
 SwappedPicture::SwappedPicture(const Ref<SceneObject>& object, Sprite earnedSprite)
-    : image(object ? object->Get<Image>() : nullptr), earned(std::move(earnedSprite)) {
+    : image(ComponentOf<Image>(object)), earned(std::move(earnedSprite)) {
     if (image) plain = image->sprite;
 }
 

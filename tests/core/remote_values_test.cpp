@@ -6,8 +6,9 @@
 #include "core/tags_manager.h"
 #include "core/vrek_utils.h"
 #include "support/files.h"
-#include "support/loopback_server.h"
+#include "support/remote_values.h"
 #include "support/scoped_variable.h"
+#include "support/with_server.h"
 
 namespace gp {
 namespace {
@@ -17,18 +18,15 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-class RemoteValuesTest : public CoreTest {
+class RemoteValuesTest : public WithServer<CoreTest> {
 protected:
-    RemoteValuesTest() { options.settings = {"remoteConfigUrl=\"" + server.Url("/config") + "\""}; }
+    RemoteValuesTest() { options.settings = {RemoteValuesSetting(server)}; }
 
     static TAGsManager& Tags() { return *App().TAGsManager(); }
     static const CrossPromoGame& Game() { return *Tags().GetCrossPromoGame("g"); }
     /// Pictures are told apart by their width.
     static std::string Picture(int width) { return PngBytes(PlainBitmap(width, 1, {})); }
 
-    void RunUntil(const std::function<bool()>& done) {
-        ASSERT_TRUE(PumpUntil([&] { RunFrames(); }, done));
-    }
     void RestartWith(const std::string& config) {
         server.Serve("/config", config);
         Restart();
@@ -47,8 +45,6 @@ protected:
         EXPECT_EQ(Game().GalleryCrosspromoSprite.Size().x, gallery);
         EXPECT_EQ(Game().StartCrosspromoSprite.Size().x, start);
     }
-
-    LoopbackServer server;
 };
 
 TEST_F(RemoteValuesTest, FetchedValuesCoverTheDefaultsAndOnlyFreshOnesBringRecords) {
@@ -117,7 +113,7 @@ using ReportingTest = CoreTest;
 TEST_F(ReportingTest, InstalledGamesAreReportedOnceEach) {
     const ScopedVariable home("XDG_DATA_HOME", DataPath());
     const auto scanAfterInstalling = [&](const std::string& id) {
-        WriteFile(DataPath() + "/applications/" + id + ".desktop", "");
+        InstallApp(DataPath(), id);
         Restart();
         Wait(1);
         std::vector<std::string> reported;

@@ -3,18 +3,19 @@
 #include "core/core_test.h"
 #include "platform/base/strings.h"
 #include "support/remote_values.h"
+#include "support/with_server.h"
 
 namespace gp {
 namespace {
 
-class TesterPanelTest : public CoreTest {
+class TesterPanelTest : public WithServer<CoreTest> {
 protected:
     TesterPanelTest() {
         SetScene("PreMenu", R"(<object template="Templates/Controller"/><object template="Templates/TesterPanel"/>)");
     }
 
     bool IsOfferedWith(const std::string& list) {
-        options.settings = {"remoteConfigUrl=\"" + server.Url("/config") + "\""};
+        options.settings = {RemoteValuesSetting(server)};
         server.Serve("/config", R"({"ADsTestDeviceIDs":")" + list + R"("})");
         Restart();
         AwaitRemoteValues();
@@ -22,8 +23,6 @@ protected:
         EXPECT_EQ(IsShown("TesterPanel"), IsShown("OpenTesterButton"));
         return IsShown("OpenTesterButton");
     }
-
-    LoopbackServer server;
 };
 
 TEST_F(TesterPanelTest, AReleaseBuildOffersItOnlyOnADeviceThatWasEverListedWhole) {

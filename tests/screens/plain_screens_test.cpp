@@ -5,8 +5,6 @@
 namespace gp {
 namespace {
 
-constexpr Vec2 kMiddle{640, 360};
-
 class PlainScreensTest : public StoryTest {
 protected:
     PlainScreensTest() {

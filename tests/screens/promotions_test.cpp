@@ -16,6 +16,7 @@
 #include "support/find_player.h"
 #include "support/remote_values.h"
 #include "support/scoped_variable.h"
+#include "support/with_server.h"
 
 namespace gp {
 namespace {
@@ -27,15 +28,12 @@ const std::string kMoths = "org.example.papermoths";
 const std::string kTiles = "org.example.tidepooltiles";
 const auto kBuiltInNames = ElementsAre(testing::HasSubstr("Clockmaker"), "Paper Moths", "Tidepool Tiles");
 
-class PromotionsTest : public MenuTest {
+class PromotionsTest : public WithServer<MenuTest> {
 protected:
     void ServeValues(const std::string& list, const std::vector<CrossPromoGame>& records = {}) {
-        options.settings = {"remoteConfigUrl=\"" + server.Url("/config") + "\""};
+        options.settings = {RemoteValuesSetting(server)};
         server.Serve("/config", R"({"promo_galleryGameID":")" + list + R"(","promo_galleryGamesInfo":)" +
                                     JsonHelper::ToJson(records) + "}");
-    }
-    void RunUntil(const std::function<bool()>& done) {
-        ASSERT_TRUE(PumpUntil([&] { RunFrames(); }, done));
     }
     void StartWithValues() {
         Restart();
@@ -51,8 +49,6 @@ protected:
         }
         return names;
     }
-
-    LoopbackServer server;
 };
 
 TEST_F(PromotionsTest, EverySecondStartWaitsOnThePanelWhichShowsTheBuiltInGamesFromItsFirstFrame) {
@@ -244,13 +240,12 @@ protected:
         ASSERT_TRUE(WaitForScene("LoadScreen"));
         TapThroughStory(*this);
     }
-    void Install(const std::string& id) { WriteFile(DataPath() + "/applications/" + id + ".desktop", ""); }
 
     ScopedVariable home{"XDG_DATA_HOME", DataPath()};
 };
 
 TEST_F(LastDialogTest, PromotesTheFirstGameNotInstalledAndEveryWayOutLeadsToTheMenu) {
-    Install("org.example.clockmakerscat");
+    InstallApp(DataPath(), "org.example.clockmakerscat");
     for (const std::string way : {"DownloadButton", "NoButton", "CloseButton", "the back key"}) {
         SCOPED_TRACE(way);
         EndTheStory();
@@ -272,7 +267,7 @@ TEST_F(LastDialogTest, OpensNoLinkOfflineAndStepsAsideWhenEveryGameIsInstalled) 
     EXPECT_EQ(View("Dialog/Panel/Message").text, Localized("No Internet connection!"));
     EXPECT_THAT(Drain().links, IsEmpty());
 
-    for (const std::string& id : App().TAGsManager()->PromotedList()) Install(id);
+    for (const std::string& id : App().TAGsManager()->PromotedList()) InstallApp(DataPath(), id);
     EndTheStory();
     EXPECT_EQ(SceneName(), "MainMenu");
 }

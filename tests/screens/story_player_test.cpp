@@ -6,8 +6,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr Vec2 kMiddle{640, 360};
-
 class StoryPlayerTest : public StoryTest {
 protected:
     /// Makes a rule of the harbour start Harbour/message 5 s after the load, and another chime when that has ended.

@@ -12,9 +12,9 @@ namespace gp {
 /// The shipped game, in which a test swaps single scripts for its own.
 class StoryTest : public GameTest {
 protected:
-    StoryTest() {
-        options.prefs = {{"ZoomInfoWasShown", 1}, {"zoomInfoPanelWasShown", 1}, {"HintInfoPanelShown", 1}};
-    }
+    static constexpr Vec2 kMiddle{640, 360};
+
+    StoryTest() { options.prefs = {{"ZoomInfoWasShown", 1}, {"zoomInfoPanelWasShown", 1}, {"HintInfoPanelShown", 1}}; }
 
     /// A script of one caption, which takes its name from `key` and waits for a tap.
     static std::string Saying(const std::string& key, const std::string& settings = "") {

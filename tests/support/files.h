@@ -11,6 +11,10 @@ namespace gp {
 void WriteFile(const std::string& path, const std::string& bytes);
 /// Empty when there is no such file.
 std::string ReadFile(const std::string& path);
+/// Makes an app count as installed while XDG_DATA_HOME is `dataHome`.
+inline void InstallApp(const std::string& dataHome, const std::string& id) {
+    WriteFile(dataHome + "/applications/" + id + ".desktop", "");
+}
 
 Bitmap PlainBitmap(int width, int height, Color32 color);
 /// The bytes of a PNG file, for HarnessOptions::files.

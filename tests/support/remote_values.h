@@ -9,6 +9,11 @@
 
 namespace gp {
 
+/// The setting that makes the game ask the server for its values at `path`.
+inline std::string RemoteValuesSetting(const LoopbackServer& server, const std::string& path = "/config") {
+    return "remoteConfigUrl=\"" + server.Url(path) + "\"";
+}
+
 /// Waits for fresh or cached values without running a frame, so that no timer of the game can overtake the server.
 inline void AwaitRemoteValues() {
     ASSERT_TRUE(PumpUntil([] { GetServices().Poll(); }, [] { return App().TAGsManager()->isConfigFetched; }));

@@ -142,11 +142,16 @@ Ref<SceneObject> FindObject(std::string_view path);
 Ref<SceneObject> FindWithTag(std::string_view tag);
 Objects FindAllWithTag(std::string_view tag);
 
+/// A component of an optional object; nothing when either is missing.
+template <class T>
+Ref<T> ComponentOf(const Ref<SceneObject>& object) {
+    return object ? object->Get<T>() : nullptr;
+}
+
 /// A component of the object that FindObject() finds; nothing when either is missing.
 template <class T>
 Ref<T> FindComponent(std::string_view path) {
-    const Ref<SceneObject> object = FindObject(path);
-    return object ? object->Get<T>() : nullptr;
+    return ComponentOf<T>(FindObject(path));
 }
 
 /// For optional objects: a missing one is not active, and switching it does nothing.
