@@ -11,7 +11,7 @@ REGISTER_COMPONENT(LevelController);
 
 void LevelController::OnCreate() {
     AdjustZooming();
-    GUIParameters::Instance->ScreenSizeChanged.Subscribe(*this, [this](const auto&) { AdjustZooming(); });
+    WhenScreenChanges(*this, [this] { AdjustZooming(); });
 }
 
 void LevelController::AdjustZooming() {

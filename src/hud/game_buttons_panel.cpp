@@ -104,7 +104,7 @@ void GameButtonsPanel::CloseMenuIfNeeded() {
 void GameButtonsPanel::MenuOpenOrClose() {
     if (moveScrollBar) return;
     moveScrollBar = true;
-    if (const Ref<Animator> animator = drawer ? drawer->Get<Animator>() : nullptr) {
+    if (const auto animator = ComponentOf<Animator>(drawer)) {
         animator->SetTrigger(drawerOpen ? "menuClose" : "menuOpen");
     }
     StartTask(MoveDrawer());

@@ -82,7 +82,7 @@ void GameButtonsPanel::CheckSpecialItems() {
     const GameLogicFind& mode = *GameLogicFind::Instance;
     if (mode.activatedItems.empty()) return;
     const Ref<SceneObject> item = FirstSpecialItem(mode);
-    if (const Ref<Image> picture = item ? item->Get<Image>() : nullptr) photoHintImage->sprite = picture->sprite;
+    if (const auto picture = ComponentOf<Image>(item)) photoHintImage->sprite = picture->sprite;
     SetPhotoHint();
 }
 

@@ -30,7 +30,7 @@ constexpr float kTutorialSkipDelay = 0.5f;
 /// Opens the route's location on the map, without stars, and goes on to the next step.
 void SkipRouteStep(AppController& app) {
     const std::string location = app.GetLocationOnRoute();
-    if (!location.empty()) HelpFunctions::SetStarsForLevel(app.GetIndexByLevelName(location) + 1, 0);
+    if (!location.empty()) HelpFunctions::SetStarsForLevel(app.SceneNumberOf(location), 0);
     app.SetCurrentStep();
 }
 

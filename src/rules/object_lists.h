@@ -22,7 +22,7 @@ template <class T>
 std::vector<Ref<T>> ComponentsOf(const Objects& list) {
     std::vector<Ref<T>> components;
     for (const Ref<SceneObject>& object : list) {
-        if (Ref<T> component = object ? object->Get<T>() : nullptr) components.push_back(std::move(component));
+        if (Ref<T> component = ComponentOf<T>(object)) components.push_back(std::move(component));
     }
     return components;
 }

@@ -19,7 +19,7 @@ public:
     static void Describe(Schema<PickItem>& schema);
 
     /// Nothing for a missing object, too.
-    static Ref<PickItem> Of(const Ref<SceneObject>& object) { return object ? object->Get<PickItem>() : nullptr; }
+    static Ref<PickItem> Of(const Ref<SceneObject>& object) { return ComponentOf<PickItem>(object); }
 
     /// The tap.
     void Pick();

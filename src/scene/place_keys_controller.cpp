@@ -35,7 +35,7 @@ bool PlaceKeysController::Accepts(std::string_view repoID) const {
 }
 
 Ref<TransformKeys> PlaceKeysController::Key() const {
-    return keyAtThePlace ? keyAtThePlace->Get<TransformKeys>() : nullptr;
+    return ComponentOf<TransformKeys>(keyAtThePlace);
 }
 
 void PlaceKeysController::OnMouseEnter() {

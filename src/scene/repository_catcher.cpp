@@ -24,7 +24,7 @@ namespace {
 constexpr float kEndDelay = 2;
 
 Ref<TransformKeys> KeyOn(const Ref<SceneObject>& slot) {
-    const Ref<PlaceKeysController> place = slot ? slot->Get<PlaceKeysController>() : nullptr;
+    const auto place = ComponentOf<PlaceKeysController>(slot);
     return place ? place->Key() : nullptr;
 }
 
@@ -143,7 +143,7 @@ Ref<SceneObject> RepositoryCatcher::NearestKeyInBar(Vec2 point) const {
 }
 
 void RepositoryCatcher::OnMouseUp() {
-    const Ref<TransformKeys> key = movingObj ? movingObj->Get<TransformKeys>() : nullptr;
+    const auto key = ComponentOf<TransformKeys>(movingObj);
     if (key && key->Enabled()) key->OnMouseUp();
     movingObj = nullptr;
 }

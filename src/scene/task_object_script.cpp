@@ -66,7 +66,7 @@ void TaskObjectScript::StrikeOut() {
     Count = 0;
     IsPicked = true;
     const Ref<SceneObject> shown = isImage && ImageScript ? Ref<SceneObject>(ImageScript->Object()) : TextObject;
-    if (const Ref<Animator> animator = shown ? shown->Get<Animator>() : nullptr) animator->SetTrigger("Play");
+    if (const auto animator = ComponentOf<Animator>(shown)) animator->SetTrigger("Play");
 }
 
 void TaskObjectScript::SetHighlighted(bool isHighlighted) {

@@ -35,9 +35,7 @@ void MapZoom::CenterOn(const SceneObject& marker, float scale) {
 
 void MapZoom::OnCreate() {
     AdjustZooming();
-    if (const Ref<GUIParameters> screen = GUIParameters::Instance) {
-        screen->ScreenSizeChanged.Subscribe(*this, [this](const ScreenSizeEventArgs&) { AdjustZooming(); });
-    }
+    WhenScreenChanges(*this, [this] { AdjustZooming(); });
 }
 
 void MapZoom::OnStart() {

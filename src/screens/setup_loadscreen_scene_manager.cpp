@@ -27,8 +27,7 @@ void SetupLoadscreenSceneManager::Describe(Schema<SetupLoadscreenSceneManager>& 
 }
 
 void SetupLoadscreenSceneManager::OnStart() {
-    GUIParameters::Instance->ScreenSizeChanged.Subscribe(*this,
-                                                         [this](const ScreenSizeEventArgs&) { OnScreenSizeChanged(); });
+    WhenScreenChanges(*this, [this] { OnScreenSizeChanged(); });
     // Whoever shows a hidden panel starts its story before this step; a second run would take that story away.
     if (filepath.empty() && !hasRun) SetupLoadscreen();
 }

@@ -32,7 +32,7 @@ TEST_F(LevelMap, ShowsProgressAndCentresOnTheRoute) {
     EXPECT_EQ(View("Level1Button/Count").text, "12/24");
     EXPECT_EQ(View("Level5Button/Count").text, "");
     EXPECT_TRUE(IsShown("Level5Button/Marker"));
-    EXPECT_LT(glm::distance(View("Level5Button").box.Center(), options.screen / 2.0f), 1);
+    EXPECT_THAT(View("Level5Button").box.Center(), IsNear(options.screen / 2.0f, 1));
 }
 
 TEST_F(LevelMap, WithoutARouteOpensWhatWasReachedAndPlayGoesToTheFurthest) {
@@ -203,12 +203,12 @@ TEST_F(Carousel, WaitsForItsButtonsAndPosesThemByDistance) {
     FindComponent<CoverFlowScroll>("View")->buttonsArray = FindObject("Row")->Children();
     RunFrames(2);
 
-    const Rectangle& near = FindObject("B")->Rect();
+    const Rectangle& near = RectOf("B");
     EXPECT_EQ(near.AnchoredPosition(), Vec2(10, 0));
     EXPECT_FLOAT_EQ(near.Turn(), 15);
     EXPECT_FLOAT_EQ(near.Scale().x, 0.9f);
-    EXPECT_FLOAT_EQ(FindObject("C")->Rect().Turn(), 89);
-    EXPECT_FLOAT_EQ(FindObject("C")->Rect().Scale().x, 0.4f);
+    EXPECT_FLOAT_EQ(RectOf("C").Turn(), 89);
+    EXPECT_FLOAT_EQ(RectOf("C").Scale().x, 0.4f);
     EXPECT_EQ(FindObject("Row")->Children().back()->Name(), "A");
 }
 
@@ -219,7 +219,7 @@ TEST_F(GamepadScroll, MovesOnlyAlongItsAxes) {
         <ScrollWithGamepadHelpScript scrollVertical="true" verticalSpeed="450"/></object></scene>)");
     SetAxis(Axis::Horizontal, 1);
     SetAxis(Axis::Vertical, 1);
-    EXPECT_LT(glm::distance(FindObject("List")->Rect().AnchoredPosition(), Vec2(0, -10)), 0.01f);
+    EXPECT_THAT(RectOf("List").AnchoredPosition(), IsNear({0, -10}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/world/scene_object.h"
 #include "support/game_test.h"
+#include "support/places.h"
 #include "support/story.h"
 
 namespace gp {
@@ -47,7 +47,6 @@ protected:
     }
 
     bool IsLocked(const std::string& button) const { return IsShown(button + "/Lock"); }
-    static Rectangle& RectOf(std::string_view path) { return FindObject(path)->Rect(); }
 
     static void ExpectReplayEvent(const Output& output, const char* location, int index, const char* from) {
         const SentEvent* event = output.Event("ReplayLevel");
