@@ -28,6 +28,7 @@ void DeclareOptions(CLI::App& app, gp::DesktopOptions& options) {
 int main(int argc, char** argv) try {
     gp::DesktopOptions options{.title = kTitle,
                                .icon = "Images/Ui/app_icon.png",
+                               .fonts = gp::GameFonts(),
                                .contentFolder = gp::FindContentFolder(kProgram),
                                .dataFolder = gp::DefaultDataFolder(kProgram),
                                .debugBuild = GULLPOINT_DEBUG};

@@ -48,6 +48,10 @@ std::optional<std::string> StartGame(const GameOptions& options) {
     return {};
 }
 
+std::vector<std::string> GameFonts() {
+    return {"Fonts/NotoSerif-Bold", "Fonts/NotoSerif-Regular"};
+}
+
 std::optional<std::string> GoToLocation(const std::string& location) {
     const std::vector<std::string>& scenes = GetScenes().List();
     const auto found = std::ranges::find(scenes, location);

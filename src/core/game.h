@@ -19,4 +19,7 @@ struct GameOptions {
 /// Answers what is wrong with the name, if anything. The controller ignores the request during another move.
 [[nodiscard]] std::optional<std::string> GoToLocation(const std::string& location);
 
+/// The fonts that nearly every screen uses.
+std::vector<std::string> GameFonts();
+
 }  // namespace gp

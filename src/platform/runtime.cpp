@@ -80,7 +80,8 @@ void Runtime::Frame(float deltaTime) {
     world.Tasks().RunEndOfFrame();
     world.DestroyDoomed();
     parts->scenes.EndFrame();
-    parts->resources.PrepareLargePictures(GetDisplay());
+    // While two scenes are in memory, only what the new one cannot open without is added.
+    if (!parts->scenes.IsChanging()) parts->resources.PrepareLargePictures(GetDisplay());
 
     if (parts->clock.now - parts->lastAutosave >= kAutosaveInterval) {
         parts->lastAutosave = parts->clock.now;

@@ -8,14 +8,19 @@
 
 #include "core/app_controller.h"
 #include "core/game.h"
+#include "core/help_functions.h"
+#include "core/preference_keys.h"
+#include "hud/end_game.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/launch.h"
 #include "platform/graphics/display.h"
 #include "platform/input/input.h"
+#include "platform/preferences/preferences.h"
 #include "platform/runtime.h"
 #include "platform/world/scenes.h"
 #include "platform/world/world.h"
 #include "playtest/temporary_folder.h"
+#include "screens/main_menu_object_holder.h"
 
 namespace gp {
 namespace {
@@ -52,45 +57,78 @@ struct Lap {
 class Guide final : public Component {
 public:
     Task Tour(Lap& lap, int changes, bool hurry) {
-        co_await NextFrame();
-        co_await NextFrame();
-        fmt::print("{:<10} {:>9} {:>9} {:>9} {:>9} {:>9}\n", "scene", "load ms", "story ms", "frame ms", "cpu ms",
-                   "MiB");
+        // Nobody gets past the title sooner.
+        co_await Seconds(2);
+        fmt::print("{:<10} {:>9} {:>9} {:>9} {:>9} {:>9} {:>9}\n", "scene", "load ms", "story ms", "frame ms", "cpu ms",
+                   "MiB", "peak MiB");
         const std::vector<std::string>& scenes = GetScenes().List();
         const std::vector<std::string> locations(scenes.begin() + kFirstLocationScene, scenes.end() - 1);
         for (int change = 0; change < changes; ++change) {
             // Like a player, it returns to the map between locations.
             const std::string scene =
                 change % 2 == 0 ? std::string{kMainMenuName} : locations[change / 2 % locations.size()];
-            lap = {};
-            co_await Enter(scene);
-            const Lap load = std::exchange(lap, {});
-            if (!hurry) co_await TapThroughStory();
-            const Lap story = std::exchange(lap, {});
-            co_await Seconds(hurry ? 0 : 1);
-            fmt::print("{:<10} {:9.1f} {:9.1f} {:9.1f} {:9.1f} {:9.1f}\n", scene, load.longest.count(),
-                       story.longest.count(), lap.Mean(), lap.MeanProcessorTime(), MemoryInMiB("VmRSS"));
+            co_await Visit(scene, lap, hurry);
+        }
+        if (!hurry) {
+            // An end screen also leads straight on, and then two locations are in memory together.
+            for (const std::string& location : locations) {
+                co_await Visit(location, lap, hurry);
+                co_await SeeEndScreen();
+            }
+            App().CurrentStep(kRouteEnded);
+            co_await Visit(std::string{kLoadScreenName}, lap, hurry);
+            co_await SeeMenuPanels();
         }
         fmt::print("peak memory {:.1f} MiB\n", MemoryInMiB("VmHWM"));
         GetRuntime().RequestQuit();
     }
 
 private:
+    static Task Visit(std::string scene, Lap& lap, bool hurry) {
+        lap = {};
+        co_await Enter(scene);
+        const Lap load = std::exchange(lap, {});
+        if (!hurry) co_await TapThroughStory();
+        const Lap story = std::exchange(lap, {});
+        co_await Seconds(hurry ? 0 : 1);
+        fmt::print("{:<10} {:9.1f} {:9.1f} {:9.1f} {:9.1f} {:9.1f} {:9.1f}\n", scene, load.longest.count(),
+                   story.longest.count(), lap.Mean(), lap.MeanProcessorTime(), MemoryInMiB("VmRSS"),
+                   MemoryInMiB("VmHWM"));
+    }
+
     static Task Enter(std::string scene) {
+        while (App().loadSceneInProgress) co_await NextFrame();
         const int loads = GetScenes().LoadCount();
-        while (GoToLocation(scene).has_value()) co_await NextFrame();
+        if (const auto problem = GoToLocation(scene)) throw std::runtime_error(*problem);
         while (GetScenes().LoadCount() == loads) co_await NextFrame();
         // A scene sets itself up over its first few frames.
         for (int frame = 0; frame < 4; ++frame) co_await NextFrame();
     }
 
     static Task TapThroughStory() {
-        while (FindObject("PresceneScriptCanvas")) {
+        while (FindObject("PresceneScriptCanvas") && !FindObject("LastDialog")) {
             GetInput().Push(MouseMoved{ScreenSize() * 0.5f});
             for (const bool down : {true, false}) {
                 GetInput().Push(KeyChanged{Key::Fire1, down});
                 co_await Seconds(0.05f);
             }
+        }
+    }
+
+    static Task SeeEndScreen() {
+        if (!App().ShowEndscreen(ActiveScene().name)) co_return;
+        EndGame::Present()->DialogTrue();
+        co_await Seconds(1);
+    }
+
+    static Task SeeMenuPanels() {
+        Prefs().SetInt(keys::kIsLastDialogShown, 1);
+        if (!HelpFunctions::IsMenu()) co_await Enter(std::string{kMainMenuName});
+        const Ref<MainMenuObjectHolder> menu = FindComponent<MainMenuObjectHolder>("DialogCanvas");
+        for (const Ref<SceneObject>& panel : Objects{menu->standPanel, menu->menuPanel}) {
+            panel->SetActive(true);
+            co_await Seconds(1);
+            panel->SetActive(false);
         }
     }
 };
@@ -122,6 +160,7 @@ int main(int argc, char** argv) try {
     };
     RunOnDesktop({.title = "Tour",
                   .icon = "Images/Ui/app_icon.png",
+                  .fonts = GameFonts(),
                   .contentFolder = FindContentFolder("gullpoint"),
                   .dataFolder = data.Path(),
                   .screen = ParseScreenSize(screen),

@@ -17,10 +17,15 @@ public:
     bool IsFullScreen() const override { return fullScreen; }
     void SetFullScreen(bool on) override { fullScreen = on; }
     bool Prepare(const std::shared_ptr<Texture>&) override { return true; }
+    void Evict(Texture&) override {}
+    bool HasTimeToSpare() const override { return !busy; }
     void Present(const DrawList& list) override { Canvas().Draw(list, size); }
 
     void Resize(Vec2 screen) { size = glm::max(glm::floor(screen), 1.0f); }
     OffscreenCanvas& Canvas() { return canvas ? *canvas : canvas.emplace(); }
+
+    /// Stands in for a slow machine.
+    bool busy = false;
 
 private:
     Vec2 size{1};

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop.h"
 
 #include <malloc.h>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -45,17 +46,24 @@ private:
     using Clock = FrameLimiter::Clock;
 
     void RunFrame() {
-        // The last scene leaves holes all over the heap, which the allocator does not return by itself.
-        if (std::exchange(loadCount, GetScenes().LoadCount()) != GetScenes().LoadCount()) malloc_trim(0);
         const auto [due, deltaTime] = limiter.Next(Clock::now(), runtime.TargetFrameRate());
         std::this_thread::sleep_until(due);
         const Clock::time_point began = Clock::now();
         HandleEvents();
         mapper.Advance(deltaTime);
         window.BeginFrame();
+        TrimHeapAfterSceneChange();
         runtime.Frame(deltaTime);
         runtime.Draw(std::exchange(windowChanged, false) || window.IsIncomplete());
         if (options.onFrame) options.onFrame(Clock::now() - began);
+    }
+
+    /// The last scene leaves holes all over the heap, which the allocator does not return by itself. That takes a
+    /// while, so it keeps clear of the new scene's busy first frames.
+    void TrimHeapAfterSceneChange() {
+        constexpr std::uint64_t kFramesToSettle = 3;
+        if (std::exchange(loadCount, GetScenes().LoadCount()) != GetScenes().LoadCount()) framesInScene = 0;
+        if (++framesInScene == kFramesToSettle) malloc_trim(0);
     }
 
     /// The game and its sound stand still.
@@ -97,6 +105,7 @@ private:
     /// The system may have thrown the last picture away.
     bool windowChanged = true;
     int loadCount = GetScenes().LoadCount();
+    std::uint64_t framesInScene = 0;
 };
 
 /// Left alone, the allocator learns from the first freed picture to keep such blocks, and memory never comes back.
@@ -104,14 +113,27 @@ void ReturnLargeBlocksToTheSystem() {
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
 }
 
-void ShowIcon(Window& window, const Files& files, const std::string& path) {
-    if (auto icon = DecodeImage(files.Read(path).value_or(""))) window.SetIcon(std::move(*icon));
+/// Starts reading as soon as it is made. A first start has to make the file, which waits for the disk.
+class StorageReadAhead final : public PreferenceStorage {
+public:
+    explicit StorageReadAhead(const std::string& folder) : storage(folder) {}
+
+    PreferenceMap Load() override { return values.valid() ? values.get() : storage.Load(); }
+    bool Store(const PreferenceMap& latest) override { return storage.Store(latest); }
+
+private:
+    SqliteStorage storage;
+    std::future<PreferenceMap> values = std::async(std::launch::async, [this] { return storage.Load(); });
+};
+
+/// The first text in a font has to find and open it, which takes longer than a frame.
+void OpenFonts(TextEngine& text, const std::vector<std::string>& fonts) {
+    for (const std::string& font : fonts) text.Render({.text = "Ag", .font = font}, 1);
 }
 
 }  // namespace
 
 void RunOnDesktop(const DesktopOptions& options, const std::function<void()>& start) {
-    ReturnLargeBlocksToTheSystem();
     const auto console = MakeTerminalConsole();
     const ConsoleScope consoleScope{*console};
 
@@ -120,12 +142,20 @@ void RunOnDesktop(const DesktopOptions& options, const std::function<void()>& st
         throw std::runtime_error("The game's content is not at " + options.contentFolder +
                                  ". Build it with ./play, or name its folder with --content.");
     }
-    CheckContent(options.contentFolder);
     const auto text = MakePangoTextEngine();
+
+    // Opening the window takes most of the start, so whatever does not need it happens meanwhile.
+    StorageReadAhead preferences{options.dataFolder};
+    auto check = std::async(std::launch::async, CheckContent, options.contentFolder);
+    auto icon = std::async(std::launch::async, DecodeImage, files->Read(options.icon).value_or(""));
+    const auto fonts = std::async(std::launch::async, [&] { OpenFonts(*text, options.fonts); });
     Window window{options.title, options.screen, options.dpi};
-    ShowIcon(window, *files, options.icon);
+    // Not earlier: the graphics driver frees large blocks while it starts, and is quicker when it gets them back.
+    ReturnLargeBlocksToTheSystem();
+    if (auto picture = icon.get()) window.SetIcon(std::move(*picture));
+    check.get();
+
     Mixer mixer;
-    SqliteStorage preferences{options.dataFolder};
     Services services = MakeDesktopServices({.dataFolder = options.dataFolder, .contentFolder = options.contentFolder});
 
     Runtime runtime{{.display = window,

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/math.h"
 
@@ -13,6 +14,8 @@ struct DesktopOptions {
     std::string title;
     /// A picture file of the content, with its ending.
     std::string icon;
+    /// Font resources to open ahead of their first use.
+    std::vector<std::string> fonts;
     std::string contentFolder;
     std::string dataFolder;
     /// When not given, these two come from the monitor.

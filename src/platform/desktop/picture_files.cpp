@@ -2,10 +2,33 @@
 
 #include <SDL_image.h>
 
+#include "platform/base/memory.h"
 #include "platform/desktop/sdl.h"
 #include "platform/resources/picture_size.h"
 
 namespace gp {
+namespace {
+
+/// Goes strip by strip and uses the surface up, so that a backdrop is never in memory twice.
+std::optional<Bitmap> TakePixels(SDL_Surface& surface) {
+    constexpr int kStripBytes = 1 << 20;
+    const std::size_t rowBytes = std::size_t{4} * surface.w;
+    Bitmap bitmap{surface.w, 0};
+    bitmap.rgba.reserve(rowBytes * surface.h);
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    while (bitmap.height < surface.h) {
+        DiscardMemory({static_cast<std::uint8_t*>(surface.pixels), std::size_t(surface.pitch) * bitmap.height});
+        const int rows = std::min(kStripBytes / surface.pitch + 1, surface.h - bitmap.height);
+        const SDL_Rect strip{0, bitmap.height, surface.w, rows};
+        bitmap.height += rows;
+        bitmap.rgba.resize(rowBytes * bitmap.height);
+        SDL_Rect place = strip;
+        if (SDL_BlitSurface(&surface, &strip, SurfaceOver(bitmap).get(), &place) != 0) return std::nullopt;
+    }
+    return bitmap;
+}
+
+}  // namespace
 
 std::optional<Bitmap> DecodeImage(std::string_view bytes) {
     // SDL_image would start its codecs on first use, which is not safe from several threads.
@@ -20,13 +43,7 @@ std::optional<Bitmap> DecodeImage(std::string_view bytes) {
     SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const SdlPtr<SDL_Surface> decoded{bytes.starts_with("\x89PNG") ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file)};
     SDL_RWclose(file);
-    if (!decoded) return std::nullopt;
-
-    Bitmap bitmap{decoded->w, decoded->h};
-    bitmap.rgba.resize(std::size_t{4} * bitmap.width * bitmap.height);
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, SurfaceOver(bitmap).get(), nullptr) != 0) return std::nullopt;
-    return bitmap;
+    return decoded ? TakePixels(*decoded) : std::nullopt;
 }
 
 void WritePng(Bitmap bitmap, const std::string& file) {

@@ -110,6 +110,10 @@ void Renderer::UploadPart(Texture& texture) {
     }
 }
 
+void Renderer::EvictIfUnseen(Texture& texture) const {
+    if (texture.device && CopyOf(texture).lastDrawn != picturesDrawn) texture.device = nullptr;
+}
+
 void Renderer::Upload(const DrawList& list, const std::function<bool(const DrawBatch&)>& needed) {
     const auto isMissing = [&](const DrawBatch& batch) {
         if (!batch.texture) return false;
@@ -130,17 +134,34 @@ void Renderer::Draw(const DrawList& list, float height) {
     SDL_RenderSetClipRect(Handle(), nullptr);
     SDL_SetRenderDrawColor(Handle(), 0, 0, 0, 255);
     SDL_RenderClear(Handle());
+    ++picturesDrawn;
     for (const DrawBatch& batch : list.Batches()) {
         const SDL_Rect clip = ClipRect(batch.clip, height);
         if (SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(Handle(), &clip);
         const auto quads = QuadsOf(list, batch);
         if (batch.texture) {
-            DrawTextured(quads, CopyOf(*batch.texture), batch.blend, height);
+            TextureCopy& copy = CopyOf(*batch.texture);
+            copy.lastDrawn = picturesDrawn;
+            DrawTextured(quads, copy, batch.blend, height);
         } else {
             Send(quads, {}, BlendMode(quads, batch.blend, true), height);
         }
     }
+}
+
+void Renderer::WarmUpNextShader() {
+    constexpr SDL_BlendMode kModes[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE, SDL_BLENDMODE_ADD};
+    // Software OpenGL tells sides that are powers of two from those that are not. Size 0 is plain colour.
+    constexpr SDL_Point kSizes[] = {{3, 3}, {4, 3}, {4, 4}, {3, 4}, {0, 0}};
+    constexpr SDL_Vertex kSpeck[] = {{{0, 0}}, {{2, 0}}, {{0, 2}}};
+    if (shadersWarmed == std::size(kModes) * std::size(kSizes)) return;
+    const SDL_Point size = kSizes[shadersWarmed / std::size(kModes)];
+    const SDL_BlendMode mode = kModes[shadersWarmed++ % std::size(kModes)];
+    const SdlPtr<SDL_Texture> texture{
+        size.x ? SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)
+               : nullptr};
+    SendTriangles(texture.get(), mode, kSpeck, std::span{kFan}.first(3));
 }
 
 void Renderer::DrawTextured(std::span<const Vertex> quads, const TextureCopy& copy, Blend blend, float height) {

@@ -30,12 +30,18 @@ public:
     static bool IsUploaded(const Texture& texture);
     /// At least in one size.
     static bool IsDrawable(const Texture& texture);
+    /// Frees the graphics card's copy, unless the last picture was drawn with it.
+    void EvictIfUnseen(Texture& texture) const;
     /// Uploads at once whatever the batches of the list that are `needed` still lack.
     void Upload(const DrawList& list, const std::function<bool(const DrawBatch&)>& needed);
 
     /// Draws the list over black on the current target, which is `height` pixels high. Pictures that are not
     /// drawable are left out.
     void Draw(const DrawList& list, float height);
+
+    /// A driver compiles a shader the first time that it meets each way of drawing, which may take several frames'
+    /// time. Each call makes it meet one more, until all are known. Leaves a speck for the next Draw() to clear.
+    void WarmUpNextShader();
 
 private:
     void DrawTextured(std::span<const Vertex> quads, const TextureCopy& copy, Blend blend, float height);
@@ -46,10 +52,12 @@ private:
 
     SdlPtr<SDL_Window> window;
     SdlPtr<SDL_Renderer> renderer;
-    /// Each worker may hold a whole background twice over, so more of them would cost more memory than they save time.
+    /// More workers would only decode faster than the pixels can be uploaded.
     JobQueue decoding{std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u)};
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::uint64_t picturesDrawn = 0;
+    std::size_t shadersWarmed = 0;
 };
 
 }  // namespace gp

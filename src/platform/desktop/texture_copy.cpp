@@ -1,6 +1,7 @@
 #include "platform/desktop/texture_copy.h"
 
 #include "platform/base/log.h"
+#include "platform/base/memory.h"
 
 namespace gp {
 namespace {
@@ -65,7 +66,10 @@ void TextureCopy::UploadBand(SDL_Renderer* renderer) {
     bandsSoFar.push_back(MakeBand(renderer, bitmap, bandsSoFar.empty() ? 0 : bandsSoFar.back().bottom));
     // A level that is too large for the graphics card is left out, and a smaller one serves.
     if (bandsSoFar.back().texture) {
-        if (bandsSoFar.back().bottom < bitmap.height) return;
+        if (const int bottom = bandsSoFar.back().bottom; bottom < bitmap.height) {
+            // The next band begins with the last row of this one.
+            return DiscardMemory(std::span{bitmap.rgba}.first(std::size_t{4} * bitmap.width * (bottom - 1)));
+        }
         const auto reduction = static_cast<float>(1 << nextLevel);
         levels.push_back({std::move(bandsSoFar), reduction, size / (Vec2{bitmap.width, bitmap.height} * reduction)});
     } else if (!reductions) {

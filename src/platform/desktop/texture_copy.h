@@ -56,6 +56,8 @@ public:
     const Level& LevelFor(std::span<const Vertex> quad) const;
 
     std::future<MipChain> decoding;
+    /// The renderer's count of pictures when this was last part of one.
+    std::uint64_t lastDrawn = 0;
 
 private:
     float TexelsPerPixel(std::span<const Vertex> quad) const;

@@ -1,6 +1,7 @@
 #include "platform/desktop/window.h"
 
 #include <string_view>
+#include <utility>
 
 namespace gp {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 constexpr Vec2 kUsualSize{1280, 720};
 constexpr Vec2 kSmallestSize{320, 240};
 constexpr float kUsualDpi = 96;
-constexpr std::chrono::milliseconds kUploadTimePerFrame{12};
+constexpr std::chrono::milliseconds kSpareTimePerFrame{12};
 
 /// Without a display SDL falls back on a driver that shows nothing, which is of use only when it was asked for.
 bool HasDisplay() {
@@ -62,16 +63,25 @@ void Window::SetFullScreen(bool on) {
     SDL_SetWindowFullscreen(renderer->Window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void Window::BeginFrame() {
+    frameBegan = std::chrono::steady_clock::now();
+    uploadedThisFrame = false;
+}
+
+bool Window::HasTimeToSpare() const {
+    return std::chrono::steady_clock::now() - frameBegan < kSpareTimePerFrame;
+}
+
 bool Window::Prepare(const std::shared_ptr<Texture>& texture) {
     return UploadInSpareTime(*texture);
 }
 
 bool Window::UploadInSpareTime(Texture& texture) {
     while (!Renderer::IsUploaded(texture)) {
-        if (!renderer->Decode(texture) || uploadTime >= kUploadTimePerFrame) return false;
-        const auto began = std::chrono::steady_clock::now();
+        // Every frame takes one part, or a slow machine would never get there.
+        if (!renderer->Decode(texture) || (uploadedThisFrame && !HasTimeToSpare())) return false;
         renderer->UploadPart(texture);
-        uploadTime += std::chrono::steady_clock::now() - began;
+        uploadedThisFrame = true;
     }
     return true;
 }
@@ -86,6 +96,8 @@ void Window::Present(const DrawList& list) {
         incomplete = true;
         return false;
     });
+    // The pictures after the first are the title's, where a slow frame shows least.
+    if (std::exchange(hasPresented, true)) renderer->WarmUpNextShader();
     renderer->Draw(list, size.y);
     SDL_RenderPresent(renderer->Handle());
 }

@@ -18,6 +18,8 @@ public:
     bool IsFullScreen() const override;
     void SetFullScreen(bool on) override;
     bool Prepare(const std::shared_ptr<Texture>& texture) override;
+    void Evict(Texture& texture) override { renderer->EvictIfUnseen(texture); }
+    bool HasTimeToSpare() const override;
     /// A large picture that is only fading in is left out until it is ready.
     void Present(const DrawList& list) override;
 
@@ -27,8 +29,8 @@ public:
     bool IsMinimised() const;
     /// Takes in a new size or monitor.
     void Measure();
-    /// Renews the time that Prepare() may spend.
-    void BeginFrame() { uploadTime = {}; }
+    /// Renews the time to spare.
+    void BeginFrame();
     /// The last picture lacked something that was not ready, so it must be drawn again even if nothing changes.
     bool IsIncomplete() const { return incomplete; }
 
@@ -42,7 +44,9 @@ private:
     Vec2 size{1};
     Vec2 density{1};
     bool incomplete = false;
-    std::chrono::steady_clock::duration uploadTime{};
+    bool hasPresented = false;
+    std::chrono::steady_clock::time_point frameBegan = std::chrono::steady_clock::now();
+    bool uploadedThisFrame = false;
 };
 
 }  // namespace gp

@@ -24,6 +24,10 @@ public:
     /// Gets a texture ready for drawing without holding up the frame; ask again each frame until it answers true.
     /// A texture that was never prepared is readied by Present(), at once.
     virtual bool Prepare(const std::shared_ptr<Texture>& texture) = 0;
+    /// Undoes Prepare() to save memory, unless the texture is on the screen.
+    virtual void Evict(Texture& texture) = 0;
+    /// Whether this frame can take more work that could also wait for the next.
+    virtual bool HasTimeToSpare() const = 0;
     /// Shows the list over black.
     virtual void Present(const DrawList& list) = 0;
 };

@@ -131,6 +131,12 @@ void Resources::PrepareLargePictures(Display& display) {
                   [&](const auto& texture) { return texture.expired() || display.Prepare(texture.lock()); });
 }
 
+void Resources::EvictLargePictures(Display& display, const std::vector<std::shared_ptr<Texture>>& wanted) {
+    for (const auto& [path, texture] : textures) {
+        if (IsLarge(*texture) && std::ranges::find(wanted, texture) == wanted.end()) display.Evict(*texture);
+    }
+}
+
 void Resources::ReleaseUnused() {
     const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
     std::erase_if(textures, isUnused);

@@ -42,6 +42,8 @@ public:
     void ReadAlphaAhead(Texture& texture);
     /// Moves the large pictures that have been loaded a step towards the display, ahead of their first drawing.
     void PrepareLargePictures(Display& display);
+    /// Takes the large pictures that are neither on the screen nor `wanted` off the display. They return when drawn.
+    void EvictLargePictures(Display& display, const std::vector<std::shared_ptr<Texture>>& wanted);
     /// Drops the cached pictures and sounds that nothing else holds.
     void ReleaseUnused();
 

@@ -55,9 +55,19 @@ void ReadSetting(std::string_view name, const FieldText& source, Layout& layout)
 }  // namespace
 
 Ref<SceneObject> ObjectBuilder::Build(const ObjectPlan& plan, const Ref<SceneObject>& parent) {
-    SceneObject& top = MakeObject(plan, parent, true);
-    for (const Made& made : components) SetFields(made);
+    const Ref<SceneObject> top = Begin(plan, parent);
+    while (FillNextComponent()) continue;
     return top;
+}
+
+Ref<SceneObject> ObjectBuilder::Begin(const ObjectPlan& plan, const Ref<SceneObject>& parent) {
+    return MakeObject(plan, parent, true);
+}
+
+bool ObjectBuilder::FillNextComponent() {
+    if (filled == components.size()) return false;
+    SetFields(components[filled++]);
+    return true;
 }
 
 SceneObject& ObjectBuilder::Resolve(SceneObject& from, std::string_view reference) const {

@@ -17,6 +17,10 @@ class ObjectBuilder {
 public:
     /// The top object is left inactive, so no creation step has run yet.
     Ref<SceneObject> Build(const ObjectPlan& plan, const Ref<SceneObject>& parent);
+    /// Build() in steps. This makes the objects, with their components still blank; the plan must outlive the rest.
+    Ref<SceneObject> Begin(const ObjectPlan& plan, const Ref<SceneObject>& parent);
+    /// Sets the fields of one component. False when none was left.
+    bool FillNextComponent();
     /// Whether the plan wanted its top object active.
     bool StartsActive() const { return topActive; }
 
@@ -25,6 +29,8 @@ public:
 
     /// The textures of the pictures that the fields named.
     std::vector<std::shared_ptr<Texture>> textures;
+    /// Those of them that nothing shows at first.
+    std::vector<std::shared_ptr<Texture>> lateTextures;
 
 private:
     struct Made {
@@ -41,6 +47,7 @@ private:
     SceneObject* Follow(SceneObject& object, std::string_view path) const;
 
     std::vector<Made> components;
+    std::size_t filled = 0;
     std::unordered_map<const SceneObject*, std::string_view> ids;
     bool topActive = true;
 };

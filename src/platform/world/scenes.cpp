@@ -8,6 +8,11 @@
 
 namespace gp {
 
+struct SceneConstruction {
+    ObjectPlan plan;
+    ObjectBuilder builder;
+};
+
 void Scenes::Load(int index) {
     Request(Numbered(index), false);
 }
@@ -62,35 +67,51 @@ std::shared_ptr<SceneLoad> Scenes::Request(Scene scene, bool inBackground) {
 
 void Scenes::Advance() {
     const std::shared_ptr<SceneLoad> load = pending;
-    if (!load->holder) {
-        if (!Build(*load)) {
-            Abandon(*std::exchange(pending, nullptr));
-            return;
-        }
-        // Building and activating each get a frame of their own.
+    if (!load->holder && !BeginBuilding(*load)) {
+        Abandon(*std::exchange(pending, nullptr));
+        return;
+    }
+    if (load->construction) {
+        GoOnBuilding(*load);
+        // Building and activating never share a frame.
         if (load->inBackground) return;
     }
     if (load->inBackground) {
         std::erase_if(load->unprepared, [](const auto& texture) { return GetDisplay().Prepare(texture); });
-        load->ready = load->unprepared.empty();
+        const bool wasReady = std::exchange(load->ready, load->unprepared.empty());
         if (!load->ready || !load->allowActivation) return;
+        // The frame that finished the pictures has had its share of work.
+        if (!wasReady && !GetDisplay().HasTimeToSpare()) return;
     }
     pending = nullptr;
     Activate(*load);
 }
 
-bool Scenes::Build(SceneLoad& load) {
+bool Scenes::BeginBuilding(SceneLoad& load) {
     const std::string path = "Scenes/" + load.scene.name;
-    const std::optional<ObjectPlan> plan = PlanReader().Read(path);
+    std::optional<ObjectPlan> plan = PlanReader().Read(path);
     if (!plan) {
         LogError(path + ".xml: the scene is missing or empty");
         return false;
     }
-    ObjectBuilder builder;
-    load.holder = builder.Build(*plan, nullptr);
+    load.construction = std::make_shared<SceneConstruction>();
+    load.construction->plan = std::move(*plan);
+    load.holder = load.construction->builder.Begin(load.construction->plan, nullptr);
     load.holder->KeepAcrossScenes();
-    load.unprepared = std::move(builder.textures);
     return true;
+}
+
+/// Setting the fields reads every picture and sound from the disk, which may take several frames.
+void Scenes::GoOnBuilding(SceneLoad& load) {
+    ObjectBuilder& builder = load.construction->builder;
+    while (builder.FillNextComponent()) {
+        if (load.inBackground && !GetDisplay().HasTimeToSpare()) return;
+    }
+    load.unprepared = std::move(builder.textures);
+    for (const auto& texture : builder.lateTextures) std::erase(load.unprepared, texture);
+    load.construction = nullptr;
+    // Unless the old scene is to stay for a while, it will not show its other pictures again.
+    if (load.allowActivation) GetResources().EvictLargePictures(GetDisplay(), load.unprepared);
 }
 
 void Scenes::Activate(SceneLoad& load) {
@@ -107,6 +128,7 @@ void Scenes::Activate(SceneLoad& load) {
 
 void Scenes::Abandon(SceneLoad& load) {
     if (load.holder) load.holder->Destroy();
+    load.construction = nullptr;
     load.unprepared.clear();
     load.done = true;
     load.failed = true;

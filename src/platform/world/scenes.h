@@ -10,6 +10,7 @@
 namespace gp {
 
 class Texture;
+struct SceneConstruction;
 
 struct Scene {
     std::string name;
@@ -37,6 +38,8 @@ private:
     Scene scene;
     /// An inactive object that holds the new scene until it is activated.
     Ref<SceneObject> holder;
+    /// Set while the scene is being built.
+    std::shared_ptr<SceneConstruction> construction;
     std::vector<std::shared_ptr<Texture>> unprepared;
     bool inBackground = false;
     bool ready = false;
@@ -63,6 +66,9 @@ public:
     std::shared_ptr<SceneLoad> LoadInBackground(int index);
     std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
 
+    /// A new scene is on its way, and nothing holds it back.
+    bool IsChanging() const { return pending && pending->allowActivation; }
+
     Event<Scene> sceneLoaded;
 
     /// The runtime brackets each frame with these; the first moves a load on.
@@ -76,7 +82,8 @@ private:
     Scene Named(std::string_view name) const;
     std::shared_ptr<SceneLoad> Request(Scene scene, bool inBackground);
     void Advance();
-    bool Build(SceneLoad& load);
+    static bool BeginBuilding(SceneLoad& load);
+    static void GoOnBuilding(SceneLoad& load);
     void Activate(SceneLoad& load);
     static void Abandon(SceneLoad& load);
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <random>
 #include <thread>
 
 #include "platform/desktop/offscreen_canvas.h"
+#include "platform/desktop/picture_files.h"
 #include "platform/desktop/window.h"
+#include "playtest/temporary_folder.h"
 #include "support/files.h"
 
 namespace gp {
@@ -105,6 +108,13 @@ TEST(Window, LeavesOutALargePictureThatIsNotReadyOnlyWhileItFadesIn) {
     mayFinish.set_value();
     std::ranges::fill(quad, Vertex{});
     window.Present(list);
+    EXPECT_TRUE(Renderer::IsDrawable(texture));
+
+    // The smaller sizes may follow, however slow the machine, one part a frame at least.
+    for (int frame = 0; frame < 8; ++frame) {
+        window.BeginFrame();
+        window.Present(list);
+    }
     EXPECT_FALSE(window.IsIncomplete());
     EXPECT_TRUE(Renderer::IsUploaded(texture));
 }
@@ -129,6 +139,34 @@ TEST(Window, PreparesOffTheFrameLoopAndDecodesOnce) {
     list.AddQuads(1, texture.get(), Blend::Alpha, kScreen);
     window.Present(list);
     EXPECT_EQ(decodes, 1);
+}
+
+TEST(Window, EvictsOnlyWhatIsOffTheScreenAndBringsItBackWhenDrawn) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    Window window{"", Vec2{64, 48}, std::nullopt};
+    Texture first{"", 4, 4, Giving(PlainBitmap(4, 4, {}))};
+    Texture second{"", 4, 4, Giving(PlainBitmap(4, 4, {}))};
+    const auto show = [&](Texture& texture) {
+        DrawList list;
+        list.AddQuads(1, &texture, Blend::Alpha, kScreen);
+        window.Present(list);
+    };
+    show(first);
+    show(second);
+    window.Evict(first);
+    window.Evict(second);
+    EXPECT_FALSE(Renderer::IsDrawable(first));
+    EXPECT_TRUE(Renderer::IsDrawable(second));
+    show(first);
+    EXPECT_TRUE(Renderer::IsDrawable(first));
+}
+
+TEST(PictureFiles, ALargePictureDecodesWholeAcrossItsStrips) {
+    Bitmap noise = PlainBitmap(701, 1203, {});
+    std::ranges::generate(noise.rgba, [random = std::minstd_rand{}]() mutable { return std::uint8_t(random()); });
+    const TemporaryFolder folder;
+    WritePng(noise, folder.Path() + "/noise.png");
+    EXPECT_TRUE(DecodeImage(ReadFile(folder.Path() + "/noise.png")).value().rgba == noise.rgba);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/tweens.h"
 #include "platform/world/scenes.h"
+#include "playtest/virtual_display.h"
 
 namespace gp {
 namespace {
@@ -98,6 +99,24 @@ TEST_F(WorldTest, ASceneChangeDestroysCreatesNotifiesAndStartsInFileOrder) {
     }
     EXPECT_EQ(SceneName(), "Two");
     EXPECT_TRUE(FindObject("Kept"));
+}
+
+TEST_F(WorldTest, ASlowMachineBuildsASceneOverSeveralFramesAndMayDropItHalfway) {
+    options.scenes = {"One", "Two"};
+    options.files["Scenes/One.xml"] = R"(<scene><object name="Old"/></scene>)";
+    options.files["Scenes/Two.xml"] = R"(<scene><object name="A"><Probe/></object><object name="B"><Probe/></object>
+                                         <object name="C"><Probe verbose="true"/></object></scene>)";
+    Start();
+    static_cast<VirtualDisplay&>(GetDisplay()).busy = true;
+    const auto dropped = GetScenes().LoadInBackground(1);
+    RunFrames(2);
+    EXPECT_EQ(dropped->Progress(), 0);
+
+    const auto load = GetScenes().LoadInBackground(1);
+    ASSERT_TRUE(WaitForScene("Two"));
+    EXPECT_TRUE(dropped->WasReplaced());
+    EXPECT_TRUE(ProbeOn("C").verbose);
+    EXPECT_EQ(GetWorld().Roots().size(), 3);
 }
 
 Task NoteAfter(Wait wait, std::string note) {
