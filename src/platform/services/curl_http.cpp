@@ -1,12 +1,12 @@
 #include "platform/services/curl_http.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <utility>
 
 #include "platform/base/strings.h"
+#include "platform/services/curl_library.h"
 
 namespace gp {
 namespace {
@@ -30,28 +30,28 @@ bool IsWebAddress(const std::string& url) {
 class CurlHttp::Transfer {
 public:
     Transfer(CURLM* multi, const HttpRequest& request, std::weak_ptr<Download> download)
-        : multi(multi), easy(curl_easy_init()), sizeLimit(request.sizeLimit), download(std::move(download)) {
+        : multi(multi), easy(Curl().easy_init()), sizeLimit(request.sizeLimit), download(std::move(download)) {
         if (!easy) throw std::bad_alloc{};
-        for (const std::string& header : request.headers) headers = curl_slist_append(headers, header.c_str());
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirections);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeLimit.count()));
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
-        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferBytes);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        for (const std::string& header : request.headers) headers = Curl().slist_append(headers, header.c_str());
+        Curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+        Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirections);
+        Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeLimit.count()));
+        Curl().easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Curl().easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
+        Curl().easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferBytes);
+        Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+        Curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
         AvoidStalls();
-        curl_multi_add_handle(multi, easy);
+        Curl().multi_add_handle(multi, easy);
     }
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        Curl().multi_remove_handle(multi, easy);
+        Curl().easy_cleanup(easy);
+        Curl().slist_free_all(headers);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -63,7 +63,7 @@ public:
     void BeginFrame() {
         const bool paused = std::exchange(receivedThisFrame, 0) >= kBufferBytes;
         // This hands over what arrived during the pause, and does not end the transfer when that is refused.
-        if (paused && curl_easy_pause(easy, CURLPAUSE_CONT) != CURLE_OK) Finish(CURLE_WRITE_ERROR);
+        if (paused && Curl().easy_pause(easy, CURLPAUSE_CONT) != CURLE_OK) Finish(CURLE_WRITE_ERROR);
     }
 
     void Finish(CURLcode result) {
@@ -90,18 +90,18 @@ private:
 
     void AvoidStalls() {
         // Do not wait for a name lookup that is still running when the transfer ends.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        Curl().easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         // Parsing the whole certificate bundle takes several frames; the folder is read one certificate at a time.
         const char* certificateFolder = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_CAPATH, &certificateFolder);
-        if (certificateFolder) curl_easy_setopt(easy, CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+        Curl().easy_getinfo(easy, CURLINFO_CAPATH, &certificateFolder);
+        if (certificateFolder) Curl().easy_setopt(easy, CURLOPT_CAINFO, static_cast<const char*>(nullptr));
     }
 
     std::string ErrorText(CURLcode result) const {
         if (result == CURLE_WRITE_ERROR) return fmt::format("The answer is larger than {} bytes", sizeLimit);
-        if (result != CURLE_OK) return curl_easy_strerror(result);
+        if (result != CURLE_OK) return Curl().easy_strerror(result);
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        Curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         return status / 100 == 2 ? "" : fmt::format("HTTP status {}", status);
     }
 
@@ -119,14 +119,16 @@ CurlHttp::~CurlHttp() = default;
 
 std::shared_ptr<Download> CurlHttp::Get(const HttpRequest& request) {
     auto download = std::make_shared<Download>();
-    if (!IsWebAddress(request.url)) {
+    const auto refuse = [&](std::string reason) {
         download->done = true;
-        download->error = "Not an http or https address: " + request.url;
+        download->error = std::move(reason);
         return download;
-    }
+    };
+    if (!IsWebAddress(request.url)) return refuse("Not an http or https address: " + request.url);
+    if (!Curl().complete) return refuse("libcurl is not installed");
     if (!multi) {
-        multi = {curl_multi_init(), curl_multi_cleanup};
-        curl_multi_setopt(multi.get(), CURLMOPT_MAX_TOTAL_CONNECTIONS, kMaxConnections);
+        multi = {Curl().multi_init(), Curl().multi_cleanup};
+        Curl().multi_setopt(multi.get(), CURLMOPT_MAX_TOTAL_CONNECTIONS, kMaxConnections);
     }
     transfers.push_back(std::make_unique<Transfer>(multi.get(), request, download));
     return download;
@@ -136,8 +138,8 @@ void CurlHttp::Poll() {
     if (transfers.empty()) return;
     for (const auto& transfer : transfers) transfer->BeginFrame();
     int count = 0;
-    curl_multi_perform(multi.get(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+    Curl().multi_perform(multi.get(), &count);
+    while (const CURLMsg* message = Curl().multi_info_read(multi.get(), &count)) {
         for (const auto& transfer : transfers) {
             if (transfer->Uses(message->easy_handle)) transfer->Finish(message->data.result);
         }
