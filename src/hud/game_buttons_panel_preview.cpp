@@ -52,7 +52,7 @@ void GameButtonsPanel::LightItem(bool value) {
     lightItem = value;
     Ref<GameLogicFind> mode = GameLogicFind::Instance;
     if (!mode) mode = GameLogicFindPair::Instance;
-    if (mode) mode->Panel().HighlightWords(value);
+    if (mode && mode->TextPanel) mode->Panel().HighlightWords(value);
 }
 
 void GameButtonsPanel::RemoveWordsHighlightingIfNeeded() {

@@ -125,6 +125,7 @@ void GUIPanelResizer::OnStart() {
 }
 
 void GUIPanelResizer::InitGUIPanelResizer() {
+    if (!BottomPanel || !MenuImage || !HintButton || !TaskPanel || !TextPanel) return;
     ResizeGUI();
     ResizeRepository();
     if (const Ref<Text> count = IsActive(ScopeButton) ? ScopeButton->GetInChildren<Text>() : nullptr) {

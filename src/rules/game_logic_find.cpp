@@ -70,6 +70,7 @@ void GameLogicFind::OnStart() {
 
 void GameLogicFind::InitGameLogic() {
     VrekUtils::VrekDebugOut("VREK GameLogicFind : InitGameLogicFind()");
+    if (!TextPanel) return;
     if (cancelStandardLogic) {
         cancelStandardLogic = false;
         HelpFunctions::IgnoreClicking(true);

@@ -73,6 +73,7 @@ std::string GameLogicFind::TranslateWord(const std::string& name) {
 }
 
 void GameLogicFind::AddItemToTextPanel(const Ref<SceneObject>& item) {
+    if (!TextPanel) return;
     const std::string& name = TaskName(*item);
     VrekUtils::VrekDebugOut("VREK GameLogicFind : AddItem " + name);
     if (const Ref<SceneObject> entry = Panel().GetElementWithName(name, true)) {
@@ -97,6 +98,7 @@ void GameLogicFind::AddItemToTextPanel(const Ref<SceneObject>& item) {
 }
 
 void GameLogicFind::DeactivateItem(const Ref<SceneObject>& item) {
+    if (!TextPanel) return;
     std::erase(activeItems, item);
     if (std::erase(selectedItems, item) > 0) --selectedItemsCount;
     Panel().RemoveComponent(Panel().GetElementWithName(TaskName(*item), false));

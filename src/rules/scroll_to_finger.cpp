@@ -29,11 +29,11 @@ void ScrollToFinger::Describe(Schema<ScrollToFinger>& schema) {
 }
 
 void ScrollToFinger::ScrollFingerLeft() {
-    Follow(*levelLeft, *levelRight);
+    if (levelLeft && levelRight) Follow(*levelLeft, *levelRight);
 }
 
 void ScrollToFinger::ScrollFingerRight() {
-    Follow(*levelRight, *levelLeft);
+    if (levelLeft && levelRight) Follow(*levelRight, *levelLeft);
 }
 
 }  // namespace gp

@@ -40,6 +40,18 @@ void Discard(const Ref<SceneObject>& object) {
     object->Destroy();
 }
 
+/// Null when the template lacks what such an entry shows.
+Ref<TaskObjectScript> InstantiateEntry(const Template& prefab, bool isImage) {
+    const Ref<SceneObject> object = Instantiate(prefab);
+    const Ref<TaskObjectScript> entry = object ? object->Get<TaskObjectScript>() : nullptr;
+    if (entry && (isImage ? entry->ImageScript && entry->SmallImageScript : static_cast<bool>(entry->TextScript))) {
+        entry->isImage = isImage;
+        return entry;
+    }
+    Discard(object);
+    return nullptr;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(TextPanelWorker);
@@ -81,11 +93,12 @@ int TextPanelWorker::WordSize() const {
 }
 
 Vec2 TextPanelWorker::SampleWordSize() const {
-    const Ref<SceneObject> sample = Instantiate(textPrefab);
-    const Ref<Text> label = sample->Get<TaskObjectScript>()->TextScript;
+    const Ref<TaskObjectScript> sample = InstantiateEntry(textPrefab, false);
+    if (!sample) return Vec2{0};
+    const Ref<Text> label = sample->TextScript;
     label->fontSize = WordSize();
     label->text = "WMW";
-    Discard(sample);
+    Discard(sample->Object());
     return label->PreferredSize();
 }
 
@@ -106,6 +119,7 @@ TextPanelWorker::AddWordResult TextPanelWorker::TryAddWord(const std::string& it
     if (GetElementWithName(itemName, false)) return AddWordResult::Ignored;
 
     const Ref<TaskObjectScript> entry = MakeEntry(itemName, word, count);
+    if (!entry) return AddWordResult::NoFreeSpace;
     if (!HasRoomFor(*entry)) {
         Discard(entry->Object());
         return AddWordResult::NoFreeSpace;
@@ -126,19 +140,17 @@ Sprite TextPanelWorker::ContourOf(const std::string& itemName) const {
 Ref<TaskObjectScript> TextPanelWorker::MakeEntry(const std::string& itemName, const std::string& word,
                                                  int count) const {
     const Sprite contour = ContourOf(itemName);
-    const Ref<SceneObject> object = Instantiate(contour ? imagePrefab : textPrefab);
-    const Ref<TaskObjectScript> entry = object->Get<TaskObjectScript>();
-    if (contour) {
-        entry->isImage = true;
-        entry->ImageScript->sprite = entry->SmallImageScript->sprite = contour;
-    }
-    object->Name(itemName);
+    Ref<TaskObjectScript> entry = contour ? InstantiateEntry(imagePrefab, true) : nullptr;
+    if (!entry) entry = InstantiateEntry(textPrefab, false);
+    if (!entry) return nullptr;
+    if (entry->isImage) entry->ImageScript->sprite = entry->SmallImageScript->sprite = contour;
+    entry->Object().Name(itemName);
     entry->ItemName = itemName;
     entry->BaseText = word;
     entry->Count = count;
     entry->UpdateText();
     entry->SetHighlighted(wordsIsHighlighted);
-    ResizeText(*object, *entry);
+    ResizeText(entry->Object(), *entry);
     return entry;
 }
 

@@ -44,6 +44,7 @@ void ZoomCanvas::Describe(Schema<ZoomCanvas>& schema) {
 void ZoomCanvas::OnStart() {
     canScal = Get<CanvasScaler>();
     scrollView = Object().GetInChildren<ScrollView>();
+    if (!canScal || !scrollView) return Enabled(false);
     CalculateMinScale();
     if (const Ref<EndGame> end = EndGame::Present()) endScreen = end->dialog;
     WhenScreenChanges(*this, [this] { AdjustZooming(); });
@@ -57,7 +58,9 @@ void ZoomCanvas::CalculateMinScale() {
         VrekUtils::VrekDebugOut(fmt::format("minScale = {}", minScale));
         return;
     }
-    const Vec2 picture = FindObject("BackgroundArt")->Rect().Size();
+    const Ref<SceneObject> art = FindObject("BackgroundArt");
+    if (!art) return;
+    const Vec2 picture = art->Rect().Size();
     const float fillsWidth = gui.aspect / (picture.x / picture.y);
     if (GameLogicDifference::Instance) {
         minScale = std::max(gui.minZoom, fillsWidth / 2);
@@ -124,7 +127,7 @@ void ZoomCanvas::PanByAxes() {
 }
 
 void ZoomCanvas::AdjustZooming() {
-    scrollView->NormalizedPosition({0.5f, 0.5f});
+    if (scrollView) scrollView->NormalizedPosition({0.5f, 0.5f});
     ZoomOut(kRecentreSeconds);
 }
 
@@ -134,6 +137,7 @@ void ZoomCanvas::ZoomOut(float time) {
 
 Task ZoomCanvas::ZoomToOrigine(float zoomingTime) {
     co_await EndOfFrame();
+    if (!canScal || !scrollView) co_return;
     const float start = canScal->ScaleFactor();
     CalculateMinScale();
     for (float elapsed = 0; elapsed < zoomingTime;) {

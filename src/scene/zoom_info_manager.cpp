@@ -51,6 +51,11 @@ void ZoomInfoManager::Update() {
 }
 
 void ZoomInfoManager::SetupInfoPanel() {
+    if (!zoomImage || !nextButton || !closeButton) {
+        // Nothing could dismiss it, and the level beneath would stay deaf.
+        HelpFunctions::IgnoreClicking(false);
+        return Object().SetActive(false);
+    }
     Get<Image>()->Enabled(true);
     Get<Animator>()->Enabled(true);
     Prefs().SetInt(keys::kZoomInfoPanelWasShown, 1);

@@ -52,11 +52,7 @@ protected:
             game.Wait(1);
         }
         game.Quit();
-        // Half a scene lacks objects that its components refer to, and each use of one is logged that way.
-        const bool describesObjects = name.starts_with("Scenes/") || name.starts_with("Templates/");
-        const std::vector<std::string> unhandled = game.TakeUnhandled();
-        if (!unhandled.empty()) fmt::print("{}: {} times {}\n", file.string(), unhandled.size(), unhandled.front());
-        EXPECT_TRUE(unhandled.empty() || describesObjects);
+        EXPECT_THAT(game.TakeUnhandled(), testing::IsEmpty());
         return true;
     }
 
@@ -68,7 +64,7 @@ private:
             if (name.find(scene) != name.npos) return {scene, "MainMenu"};
         }
         scenes.erase(scenes.begin());
-        if (!IsFullAttack()) scenes.resize(2);
+        if (!IsFullAttack() && !name.starts_with("Templates/")) scenes.resize(2);
         return scenes;
     }
 
@@ -101,6 +97,18 @@ TEST_F(Content, AFileThatIsMissingOrCutInHalfIsNamed) {
         WriteFile(file, whole);
     }
     fmt::print("{} files, each missing and cut; {} times the game refused to start\n", files.size(), refusals);
+}
+
+TEST_F(Content, ComponentsCopeWithTheHalfOfALevelThatIsLeft) {
+    for (const char* file :
+         {"Scenes/Garden.xml", "Templates/Hud.xml", "Templates/FindLevel.xml", "Templates/LevelCanvas.xml",
+          "Templates/TaskWord.xml", "Templates/TaskPicture.xml", "Templates/ZoomTutorial.xml"}) {
+        SCOPED_TRACE(file);
+        const std::string whole = ReadFile(file);
+        WriteFile(file, whole.substr(0, whole.size() / 2));
+        EXPECT_TRUE(Tour(file));
+        WriteFile(file, whole);
+    }
 }
 
 TEST_F(Content, WithoutAWayPastTheStartScreenTheGameRefusesToStart) {

@@ -14,7 +14,9 @@ TEST(Fuzz, TheCorpusDoesNoHarm) {
     for (const FuzzTarget& target : FuzzTargets()) {
         const std::string folder = SourcePath("tests/fuzz/corpus/" + std::string{target.name});
         for (const auto& file : std::filesystem::directory_iterator{folder}) {
-            EXPECT_THAT(target.Run(ReadFile(file.path())), testing::IsEmpty()) << file;
+            for (const bool thorough : {false, true}) {
+                EXPECT_THAT(target.Run(ReadFile(file.path()), thorough), testing::IsEmpty()) << file;
+            }
         }
     }
 }

@@ -1,7 +1,7 @@
 // The libFuzzer program: fuzzer --target=NAME [libFuzzer's own options]. tools/attack/fuzz runs it.
 //
-// A run starts a whole game, so there are few of them, and random bytes would waste most on files that do not parse.
-// Most changes therefore keep the syntax and go for the values.
+// Random bytes would waste most runs on files that do not parse, so most changes keep the syntax
+// and go for the values.
 
 #include <fmt/core.h>
 
@@ -18,10 +18,13 @@ namespace {
 
 const gp::FuzzTarget* target = nullptr;
 
-constexpr std::string_view kOddValues[] = {
-    "",     "0",     "-1",  "1",    "2",    "-0.5",  "1e-38", "1e-45", "99999", "1000000000", "2147483647", "-2147483648",
-    "3e38", "-3e38", "nan", "inf",  "true", "false", "yes",   "wait",  "0,0",   ",",          ".",          "..",
-    "/",    "*",     "##",  "#beat", "Room", "Hall",  "${name}"};
+constexpr std::size_t kRunsPerThoroughOne = 64;
+
+constexpr std::string_view kOddValues[] = {"",      "0",     "-1",         "1",          "2",           "-0.5", "1e-38",
+                                           "1e-45", "99999", "1000000000", "2147483647", "-2147483648", "3e38", "-3e38",
+                                           "nan",   "inf",   "true",       "false",      "yes",         "wait", "0,0",
+                                           ",",     ".",     "..",         "/",          "*",           "##",   "#beat",
+                                           "Room",  "Hall",  "${name}"};
 
 struct Span {
     std::size_t at = 0;
@@ -41,7 +44,9 @@ public:
             case 0: return Replace(Pick(text, Piece::Attribute), "");
             case 1: return Replace(Pick(text, Piece::Tag), "");
             case 2: return Borrow(std::string{text});
-            default: return Replace(Pick(text, Below(2) ? Piece::Word : Piece::Value), kOddValues[Below(std::size(kOddValues))]);
+            default:
+                return Replace(Pick(text, Below(2) ? Piece::Word : Piece::Value),
+                               kOddValues[Below(std::size(kOddValues))]);
         }
     }
 
@@ -72,7 +77,8 @@ private:
         const std::size_t open = quotes[pair];
         const std::size_t close = quotes[pair + 1];
         const auto between = [](std::size_t first, std::size_t last) {
-            return first == std::string_view::npos || last == std::string_view::npos ? Span{} : Span{first, last + 1 - first};
+            return first == std::string_view::npos || last == std::string_view::npos ? Span{}
+                                                                                     : Span{first, last + 1 - first};
         };
         if (piece == Piece::Tag) return between(in.rfind('<', open), in.find('>', close));
         if (piece == Piece::Attribute) return between(in.rfind(' ', open), close);
@@ -97,14 +103,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    for (const std::string& problem : target->Run({data, data + size})) {
+    const std::string input{data, data + size};
+    // The input decides, so that a finding can be repeated.
+    const bool thorough = std::hash<std::string>{}(input) % kRunsPerThoroughOne == 0;
+    for (const std::string& problem : target->Run(input, thorough)) {
         fmt::print(stderr, "{}\n", problem);
         std::abort();
     }
     return 0;
 }
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
     Mutator mutator{data, size, seed};
     if (mutator.Below(5) == 0) return LLVMFuzzerMutate(data, size, maxSize);
     for (std::size_t changes = 1 + mutator.Below(4); changes > 0; --changes) mutator.Change();
@@ -112,7 +122,8 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 }
 
 extern "C" std::size_t LLVMFuzzerCustomCrossOver(const std::uint8_t* data, std::size_t size, const std::uint8_t* other,
-                                                 std::size_t otherSize, std::uint8_t* out, std::size_t maxSize, unsigned seed) {
+                                                 std::size_t otherSize, std::uint8_t* out, std::size_t maxSize,
+                                                 unsigned seed) {
     Mutator mutator{data, size, seed};
     mutator.Borrow({reinterpret_cast<const char*>(other), otherSize});
     return mutator.CopyTo(out, maxSize);

@@ -1,18 +1,13 @@
 #include "fuzz/targets.h"
 
-#include <cstdlib>
-
 #include "core/app_controller.h"
 #include "core/help_functions.h"
 #include "core/json_helper.h"
-#include "core/preference_keys.h"
 #include "core/tags_manager.h"
-#include "platform/graphics/draw_list.h"
-#include "platform/runtime.h"
+#include "fuzz/small_game.h"
+#include "platform/graphics/display.h"
 #include "platform/services/services.h"
-#include "platform/ui/stage.h"
 #include "platform/world/scenes.h"
-#include "playtest/harness.h"
 
 namespace gp {
 namespace {
@@ -21,9 +16,31 @@ constexpr const char* kMap = "Images/Map/gamemap.xml";
 constexpr const char* kRoute = "Images/Map/route.xml";
 constexpr const char* kLevel = "Levels/Room.xml";
 constexpr const char* kRoom = "Scenes/Room.xml";
+constexpr const char* kRules = "Images/Room/gameplay.xml";
 constexpr const char* kFirstScene = "Scenes/PreMenu.xml";
+constexpr const char* kMenu = "Scenes/MainMenu.xml";
+constexpr const char* kStartScript = "Images/Map/StartScript_onetime.xml";
 
-/// Something for each kind of action to work on. Everything lies where Poke() taps.
+constexpr const char* kSmallController = R"(
+    <object name="AppController">
+      <GUIParameters/><TAGsManager/><AppController/><LanguageController/><GamePlayManager/>
+      <AudioSource/><AudioManager BackgroundSource="."/>
+    </object>)";
+
+/// Something for each kind of action to work on. The teapot lies where Poke() taps.
+constexpr const char* kSmallLevel = R"(
+    <scene><object template="Templates/LevelCanvas" arg.folder="Cottage"><edit path="Items">
+      <object name="teapot" size="600 600"><Image solid="true"/></object>
+      <object name="winder" size="90 90"><Image solid="true"/><Button/><PickItem repoID="winder"/></object>
+      <object name="clock_face" size="90 90"><Image solid="true"/><PlaceKeysController waitID="winder"/></object>
+      <object name="sparkle"><Particle2DUGUI maxParticles="1"/></object>
+      <object name="flock">
+        <ScriptController scriptObjects="flock/*"/>
+        <object name="gull"><Image solid="true"/><AnimatedItemController/></object>
+      </object>
+    </edit></object></scene>)";
+
+/// The same objects in a whole level.
 constexpr const char* kFindLevel = R"(
     <scene template="Templates/FindLevel" arg.folder="Cottage">
       <edit path="Inventory"><RepositoryCatcher slots="Items/*:PlaceKeysController"/></edit>
@@ -39,175 +56,191 @@ constexpr const char* kFindLevel = R"(
       </edit>
     </scene>)";
 
-/// The real controller with next to nothing around it, since every object slows every run.
-void MakeSmallGame(HarnessOptions& options) {
-    options.files = {
+/// As much of the HUD as the levels' templates refer to.
+constexpr const char* kSmallHud = R"(
+    <object name="Hud">
+      <object name="EndScreen"/><object name="Black"/><object name="ComboBar"><Image/></object>
+      <object name="ScoreHolder"><object name="Score"><Text/></object><object name="Multiplier"><Text/></object></object>
+      <object name="ScopeCount"><Text/></object>
+      <object name="TextPanel" size="580 47">
+        <Text/>
+        <TextPanelWorker textPrefab="Templates/TaskWord" imagePrefab="Templates/TaskPicture"/>
+      </object>
+    </object>)";
+
+constexpr const char* kSmallStoryPanel = R"(
+    <object name="PresceneScriptCanvas">
+      <Canvas/>
+      <object name="StoryBackdrop"><Image solid="true"/></object>
+      <object name="LoadscreenPanel">
+        <LoadSceneAnimationController/>
+        <SetupLoadscreenSceneManager backgroundPanel="StoryBackdrop" imagePrefab="Templates/StoryObjects#Picture"
+            textPrefab="Templates/StoryObjects#Caption" imageWithTextPrefab="Templates/StoryObjects#Card"/>
+      </object>
+    </object>)";
+
+constexpr const char* kFirstSceneWithStory =
+    R"(<scene><object template="Templates/Controller"/><object template="Templates/StoryPanel"/></scene>)";
+
+void Furnish(SmallGame& game) {
+    game.files = {
         {kMap, R"(<map><vars markedTextColor="#ff0000" beat="2"/>
                   <location name="Hall"/><location name="Room"/></map>)"},
         {kRoute, R"(<route><routePoint step="1" location="Room"/><routePoint step="2" location="Hall"/></route>)"},
         {"Languages/en.json", R"({"caption": "A ##marked## word"})"},
+        {"Languages/ja.json", "{}"},
         {"Levels/Hall.xml", "<scene/>"},
         {kLevel, R"(<scene name="Room" items_to_find="1"><items>
                     <item actionId="letter"><image path="Images/Cottage/letter"/></item></items></scene>)"},
         {kFirstScene, R"(<scene><object template="Templates/Controller"/></scene>)"},
-        {"Scenes/MainMenu.xml", "<scene/>"},
+        {kMenu, "<scene/>"},
         {"Scenes/LoadScreen.xml", "<scene/>"},
         {"Scenes/Hall.xml", "<scene/>"},
         {kRoom, "<scene/>"},
-        // Nothing is drawn, so a header will do for the largest file.
-        {"Images/Cottage/background.png", std::string{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x0a\0\0\0\x05\0", 24}},
     };
-    for (const std::string_view mark :
-         {keys::kZoomInfoWasShown, keys::kZoomInfoPanelWasShown, keys::kHintInfoPanelShown, keys::kFirstTutorial}) {
-        options.prefs[std::string{mark}] = 1;
-    }
+    if (game.thorough) return;
+    game.files["settings.json"] = "{}";
+    game.files["games.json"] = "[]";
+    game.files["Templates/Controller.xml"] = kSmallController;
+    game.files["Templates/Hud.xml"] = kSmallHud;
+    game.files["Templates/StoryPanel.xml"] = kSmallStoryPanel;
 }
 
-/// In the longest frames there are, so that few of them cover much time.
-void Pass(int frames) {
-    for (; frames > 0; --frames) GetRuntime().Frame(1.0f / 3);
-    DrawList list;
-    GetStage().Draw(list);
+void UseRealMenu(SmallGame& game) {
+    game.files[kMenu] = SmallGame::Shipped(kMenu);
 }
 
-void Poke(Harness& game) {
+void Poke(SmallGame& game) {
+    const int frames = game.thorough ? 7 : 3;
     for (int round = 0; round < 2; ++round) {
-        Pass(7);
-        game.Tap(game.options.screen * 0.5f);
+        game.Pass(frames);
+        game.Touch(TouchPhase::Began, ScreenSize() * 0.5f);
+        game.Touch(TouchPhase::Ended, ScreenSize() * 0.5f);
     }
     game.Resize({500, 900});
-    Pass(7);
+    game.Pass(frames);
 }
 
-void MoveTo(int sceneNumber, std::string_view location = "") {
+void MoveTo(SmallGame& game, int sceneNumber, std::string_view location = "") {
     App().MoveToLevel(sceneNumber, location, true);
-    Pass(5);
+    game.Pass(5);
 }
 
-void EnterRoom(Harness& game) {
+void Enter(SmallGame& game, std::string_view scene) {
     game.Start();
-    Pass(1);
-    MoveTo(0, "Room");
+    GetScenes().Load(scene);
+}
+
+void PlayScene(SmallGame& game, const std::string& input) {
+    game.files[kRoom] = input;
+    Enter(game, "Room");
+    Poke(game);
+    game.Touch(TouchPhase::Began, {400, 300});
+    game.Touch(TouchPhase::Moved, {200, 400});
+    game.Touch(TouchPhase::Ended, {200, 400});
+    GetInput().Push(AxisChanged{Axis::MouseScrollWheel, 1});
+    game.Pass(1);
+}
+
+void PlayRules(SmallGame& game, const std::string& input) {
+    game.files[kRoom] = game.thorough ? kFindLevel : kSmallLevel;
+    game.files[kRules] = input;
+    Enter(game, "Room");
+    Poke(game);
+}
+
+void PlayKeypoints(SmallGame& game, const std::string& input) {
+    game.files["Images/Room/flights.xml"] = input;
+    game.files[kRoom] = R"(
+        <scene><object><Canvas/>
+          <object><Image solid="true"/><AnimatedItemController xmlPath="Images/Room/flights" objectIndex="0"/></object>
+          <object>
+            <Image solid="true"/><AnimatedItemController xmlPath="Images/Room/flights" objectIndex="1" isLooped="false"/>
+          </object>
+        </object></scene>)";
+    Enter(game, "Room");
+    Poke(game);
+}
+
+void PlayStory(SmallGame& game, const std::string& input) {
+    // The box of a script follows other rules on the map than on the start screen.
+    if (input.size() % 2 == 0) {
+        game.files[kFirstScene] = kFirstSceneWithStory;
+        game.files[kStartScript] = input;
+        game.Start();
+    } else {
+        game.files[kMenu] = R"(<scene><object template="Templates/StoryPanel"/></scene>)";
+        game.files[kRoute] = R"(<route><routePoint step="1" location="Room" message="told"/></route>)";
+        game.files["Images/told.xml"] = input;
+        Enter(game, "MainMenu");
+    }
+    Poke(game);
 }
 
 /// Walks the start of the route, with the questions that the menu asks on the way.
-void Travel() {
-    Pass(1);
+void PlayCatalogue(SmallGame& game, const char* file, const std::string& input) {
+    game.files[file] = input;
+    if (game.thorough) UseRealMenu(game);
+    if (!game.Start()) return;
     for (int step = 0; step < 3; ++step) {
         const std::string location = App().GetLocationOnRoute();
         App().IsLocationOpened(location);
         App().GetNextNotBridgeLocation(1);
         App().MarkRouteLocationEntered();
-        MoveTo(2 + step, location);
+        if (game.thorough || step == 0) MoveTo(game, 2 + step, location);
         App().IsSkipMap();
         App().GetPassForLevel(location);
         App().SetCurrentStep();
     }
+    if (game.thorough) MoveTo(game, 1);
 }
 
-void PlayScene(Harness& game, const std::string& input) {
-    game.options.files[kRoom] = input;
-    EnterRoom(game);
-    Poke(game);
-    game.Drag({600, 300}, {300, 400}, 2);
-    game.Wheel(1);
-}
-
-void PlayRules(Harness& game, const std::string& input) {
-    game.options.files[kRoom] = kFindLevel;
-    game.options.files["Images/Room/gameplay.xml"] = input;
-    EnterRoom(game);
-    Poke(game);
-}
-
-void PlayKeypoints(Harness& game, const std::string& input) {
-    game.options.files["Images/Room/flights.xml"] = input;
-    game.options.files[kRoom] = R"(
-        <scene><object template="Templates/LevelCanvas" arg.folder="Cottage"><edit path="Items">
-          <object name="looped" template="Templates/Gull" arg.flights="Images/Room/flights" arg.flight="0"/>
-          <object name="once" template="Templates/Gull" arg.flights="Images/Room/flights" arg.flight="1">
-            <AnimatedItemController isLooped="false"/>
-          </object>
-        </edit></object></scene>)";
-    EnterRoom(game);
-    Poke(game);
-}
-
-void PlayStory(Harness& game, const std::string& input) {
-    // The box of a script follows other rules on the map than on the start screen.
-    const char* panel = R"(<object template="Templates/StoryPanel"/>)";
-    auto& files = game.options.files;
-    if (input.size() % 2 == 0) {
-        files[kFirstScene] = std::string{R"(<scene><object template="Templates/Controller"/>)"} + panel + "</scene>";
-        files["Images/Map/StartScript_onetime.xml"] = input;
-        game.Start();
-    } else {
-        files["Scenes/MainMenu.xml"] = std::string{"<scene>"} + panel + "</scene>";
-        files[kRoute] = R"(<route><routePoint step="1" location="Room" message="told"/></route>)";
-        files["Images/told.xml"] = input;
-        game.Start();
-        Pass(1);
-        MoveTo(1);
-    }
-    Poke(game);
-}
-
-/// The map and the route also meet the real menu, on one input in sixteen: it takes much longer than all the rest.
-void PlayCatalogue(Harness& game, const char* file, const std::string& input) {
-    game.options.files[file] = input;
-    if (input.size() % 16 == 0) game.options.files.erase("Scenes/MainMenu.xml");
-    try {
-        game.Start();
-    } catch (const std::runtime_error&) {
-        // Without a location there is no game, and it says so.
-        return;
-    }
-    Travel();
-    MoveTo(1);
-}
-
-void PlayMap(Harness& game, const std::string& input) {
+void PlayMap(SmallGame& game, const std::string& input) {
     PlayCatalogue(game, kMap, input);
 }
 
-void PlayRoute(Harness& game, const std::string& input) {
+void PlayRoute(SmallGame& game, const std::string& input) {
     PlayCatalogue(game, kRoute, input);
 }
 
-void PlayLevel(Harness& game, const std::string& input) {
-    game.options.files[kLevel] = input;
-    game.options.files[kRoom] = kFindLevel;
-    game.options.files["Images/Room/gameplay.xml"] = R"(<rules><rule event="didSceneLoad" scene="">
+void PlayLevel(SmallGame& game, const std::string& input) {
+    game.files[kLevel] = input;
+    if (game.thorough) game.files[kRoom] = kFindLevel;
+    game.files[kRules] = R"(<rules><rule event="didSceneLoad" scene="">
         <action type="start" actor="letter" delay="9"/></rule></rules>)";
-    EnterRoom(game);
+    game.Start();
+    MoveTo(game, 0, "Room");
+    App().GetLevelParameters("Room");
+    App().IsSkipMap();
+    if (!game.thorough) return;
     Poke(game);
-    Pass(15);
+    game.Pass(15);
 }
 
-void PlayLanguage(Harness& game, const std::string& input) {
-    game.options.language = "Japanese";
-    game.options.files["Languages/ja.json"] = input;
-    game.options.files[kFirstScene] = R"(<scene><object template="Templates/Controller"/>
-                                         <object template="Templates/StoryPanel"/></scene>)";
-    game.options.files["Images/Map/StartScript_onetime.xml"] =
-        R"(<script><object text="caption" height="200"><hold time="0,9"/></object></script>)";
+void PlayLanguage(SmallGame& game, const std::string& input) {
+    game.files["Languages/ja.json"] = input;
+    game.files[kFirstScene] = game.thorough ? kFirstSceneWithStory : R"(
+        <scene><object template="Templates/Controller"/>
+          <object><Canvas/><Text/><TextLocalizationController key="caption"/></object></scene>)";
+    game.files[kStartScript] = R"(<script><object text="caption" height="200"><hold time="0,9"/></object></script>)";
     game.Start();
-    Pass(3);
+    HelpFunctions::GetText("caption", "#ff0000");
+    game.Pass(2);
 }
 
-void PlayRemoteValues(Harness& game, const std::string& input) {
+void PlayRemoteValues(SmallGame& game, const std::string& input) {
     // The cached answer goes through the same reader as a fresh one, and starts no downloads from made-up addresses.
-    DataFolder{game.DataPath()}.Write("remote-config.json", input);
-    if (input.size() % 16 == 0) game.options.files.erase("Scenes/MainMenu.xml");
+    GetServices().data->Write("remote-config.json", input);
+    if (game.thorough) UseRealMenu(game);
     game.Start();
-    Pass(3);
+    game.Pass(3);
     const TAGsManager& tags = *App().TAGsManager();
     JsonHelper::FromJson(GetServices().remoteConfig->GetJson(TAGsManager::promo_galleryGamesInfo, "{}"));
     for (const std::string& id : tags.PromotedList()) {
         HelpFunctions::GetCurrentGameName(id);
         HelpFunctions::GetPromoURLByID(id);
     }
-    MoveTo(1);
+    if (game.thorough) MoveTo(game, 1);
 }
 
 constexpr FuzzTarget kTargets[] = {
@@ -218,12 +251,12 @@ constexpr FuzzTarget kTargets[] = {
 
 }  // namespace
 
-std::vector<std::string> FuzzTarget::Run(const std::string& input) const {
-    Harness game{{.echoLog = std::getenv("GULLPOINT_LOG") != nullptr}};
-    MakeSmallGame(game.options);
+std::vector<std::string> FuzzTarget::Run(const std::string& input, bool thorough) const {
+    SmallGame game{thorough};
+    Furnish(game);
     play(game, input);
-    game.Quit();
-    return mayThrow ? std::vector<std::string>{} : game.TakeUnhandled();
+    const std::vector<std::string> unhandled = game.Quit();
+    return mayThrow ? std::vector<std::string>{} : unhandled;
 }
 
 std::span<const FuzzTarget> FuzzTargets() {

@@ -63,8 +63,7 @@ std::optional<Bitmap> Reduced(std::optional<Bitmap> bitmap) {
 
 }  // namespace
 
-Resources::Resources(const Files& files, ImageDecoder decodeImage)
-    : files(files), decodeImage(decodeImage), jobs(std::make_unique<JobQueue>(1)) {}
+Resources::Resources(const Files& files, ImageDecoder decodeImage) : files(files), decodeImage(decodeImage) {}
 
 Resources::~Resources() = default;
 
@@ -123,6 +122,7 @@ Sprite Resources::DecodeSprite(const std::string& name, std::string bytes) const
 }
 
 void Resources::ReadAlphaAhead(Texture& texture) {
+    if (!jobs) jobs = std::make_unique<JobQueue>(1);
     texture.ReadAlphaAhead(*jobs);
 }
 
