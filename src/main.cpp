@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
+#include <stdexcept>
 
 #include "core/game.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/launch.h"
+#include "platform/desktop/screen_options.h"
 #include "platform/services/desktop_services.h"
 
 namespace {
@@ -12,15 +14,11 @@ constexpr const char* kProgram = "gullpoint";
 constexpr const char* kTitle = "The Light at Gull Point";
 
 void DeclareOptions(CLI::App& app, gp::DesktopOptions& options) {
-    const auto setScreen = [&options](const std::string& text) {
-        options.screen = gp::ParseScreenSize(text);
-        if (!options.screen) throw CLI::ValidationError("--screen", "expected a size such as 1280x720");
-    };
     app.set_version_flag("--version", fmt::format("{} {}", kProgram, GULLPOINT_VERSION));
     app.add_option("--content", options.contentFolder, "The game's content")->option_text("DIR");
     app.add_option("--data", options.dataFolder, "Where progress is kept")->option_text("DIR");
-    app.add_option_function<std::string>("--screen", setScreen, "The window's size")->option_text("WxH");
-    app.add_option("--dpi", options.dpi, "The screen's density")->check(CLI::Range(1.0, 10000.0))->option_text("N");
+    gp::AddScreenOption(app, options.screen, "The window's size");
+    gp::AddDensityOption(app, options.dpi, "The screen's density");
 }
 
 }  // namespace

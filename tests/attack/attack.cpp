@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "core/app_controller.h"
 #include "core/game.h"
@@ -36,10 +35,6 @@ std::string Fingerprint(const PreferenceMap& values) {
         text += fmt::format("{}={}:{};", key, value.index(), std::hash<PreferenceValue>{}(value));
     }
     return std::to_string(std::hash<std::string>{}(text));
-}
-
-std::string VictimProgram() {
-    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("victim");
 }
 
 }  // namespace gp

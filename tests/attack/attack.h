@@ -19,7 +19,5 @@ void PlayStep(Harness& game);
 
 /// Equal for equal values, also in another process of the same build.
 std::string Fingerprint(const PreferenceMap& values);
-/// The command that runs tests/victim.
-std::string VictimProgram();
 
 }  // namespace gp

@@ -8,6 +8,7 @@
 #include "attack/attack.h"
 #include "platform/preferences/sqlite_storage.h"
 #include "support/child_process.h"
+#include "support/paths.h"
 #include "support/scratch_test.h"
 
 namespace gp {
@@ -60,7 +61,8 @@ TEST_F(Kills, EveryNextStartHoldsAllThatWasSaved) {
     for (int seed = 0; seed < kills && !HasFailure(); ++seed) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         fs::remove(folder / "journal");
-        const int status = ChildProcess({VictimProgram(), data, std::to_string(seed)}, folder / "journal").Wait();
+        const int status =
+            ChildProcess({BuiltProgram("victim"), data, std::to_string(seed)}, folder / "journal").Wait();
         ASSERT_EQ(status, -SIGKILL) << ReadFile("journal");
         ReadJournal(ReadFile("journal"));
         withinASave += !underWay.empty();
@@ -79,8 +81,8 @@ TEST_F(Kills, EveryNextStartHoldsAllThatWasSaved) {
 TEST_F(Kills, TwoCopiesOnOneFolderCorruptNothing) {
     for (int round = 0; round < Rounds(1, 50) && !HasFailure(); ++round) {
         fs::remove(folder / "journal");
-        ChildProcess one({VictimProgram(), data, std::to_string(4 * round + 2)}, folder / "journal");
-        ChildProcess other({VictimProgram(), data, std::to_string(4 * round + 3)}, folder / "journal");
+        ChildProcess one({BuiltProgram("victim"), data, std::to_string(4 * round + 2)}, folder / "journal");
+        ChildProcess other({BuiltProgram("victim"), data, std::to_string(4 * round + 3)}, folder / "journal");
         EXPECT_EQ(one.Wait(), -SIGKILL) << ReadFile("journal");
         EXPECT_EQ(other.Wait(), -SIGKILL) << ReadFile("journal");
         EXPECT_FALSE(fs::exists(data / "preferences.db.damaged-1"));

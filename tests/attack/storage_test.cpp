@@ -1,16 +1,14 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <climits>
-#include <csignal>
 #include <filesystem>
 #include <random>
 
 #include "attack/attack.h"
 #include "core/app_controller.h"
 #include "playtest/temporary_folder.h"
+#include "support/bad_disk.h"
 #include "support/files.h"
 #include "support/game_test.h"
 
@@ -35,7 +33,9 @@ protected:
     }
 
     /// Answers the step that this reaches. Checks nothing, since a failure could not be written to a full disk.
-    int PlayAStepAfterAStart() {
+    template <class Hardship>
+    int PlayAStepWith() {
+        const Hardship hardship;
         PlaySteps(1);
         const int step = App().CurrentStepIndex();
         Quit();
@@ -95,15 +95,7 @@ TEST_F(Storage, ADamagedFileIsKeptAndTheGameStartsFromWhatIsLeft) {
 TEST_F(Storage, PlayGoesOnWhenTheDiskIsFull) {
     PlaySteps(1);
     Quit();
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit full{0, before.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    const int step = PlayAStepAfterAStart();
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handler);
-    ExpectItWentOnAndSaidSo(step);
+    ExpectItWentOnAndSaidSo(PlayAStepWith<FullDisk>());
 }
 
 TEST_F(Storage, PlayGoesOnInAReadOnlyFolder) {
@@ -117,15 +109,12 @@ TEST_F(Storage, PlayGoesOnInAReadOnlyFolder) {
     };
     allowWriting(fs::perm_options::remove);
     fs::permissions(DataPath(), fs::perms{0555});
-    // Nothing is read-only for root. Another user may not reach the content, so a copy of that is played.
+    // An ordinary user may not reach the content, so a copy of that is played.
     const TemporaryFolder content;
     fs::copy(ShippedContent(), content.Path(), fs::copy_options::recursive);
     fs::permissions(content.Path(), fs::perms{0755});
     options.content = {content.Path()};
-    const uid_t user = geteuid();
-    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
-    const int step = PlayAStepAfterAStart();
-    ASSERT_EQ(seteuid(user), 0);
+    const int step = PlayAStepWith<OrdinaryUser>();
     allowWriting(fs::perm_options::add);
     ExpectItWentOnAndSaidSo(step);
 }

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -8,6 +7,7 @@
 #include "playtest/temporary_folder.h"
 #include "support/child_process.h"
 #include "support/files.h"
+#include "support/paths.h"
 
 namespace gp {
 namespace {
@@ -19,7 +19,7 @@ class PlaytestProgramTest : public testing::Test {
 protected:
     /// `options` is shell text. Answers the lines of standard output.
     std::vector<json> Run(const std::string& options, const std::string& commands, int expectedStatus = 0) {
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("playtest");
+        const std::string program = BuiltProgram("playtest");
         const std::string script = R"(cd "$1" && printf %s "$2" | "$0" )" + options + " >answers";
         const std::string log = folder.Path() + "/log";
         EXPECT_EQ(ChildProcess({"sh", "-c", script, program, folder.Path(), commands}, log).Wait(), expectedStatus)

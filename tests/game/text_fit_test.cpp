@@ -131,7 +131,8 @@ protected:
         Wait(1);
         for (const char* button :
              {"MobileUIPanel/MenuButton", "CloseMenuButton", "StandButton", "MainStandPanel/Panel/CloseButton",
-              "OptionsButton", "EraseButton", "OptionsBox/Panel/NoButton", "OptionsPanel/BackButton", "MobileUIPanel/Gallery", "NewCrossPromoPanel/CloseButton"}) {
+              "OptionsButton", "EraseButton", "OptionsBox/Panel/NoButton", "OptionsPanel/BackButton",
+              "MobileUIPanel/Gallery", "NewCrossPromoPanel/CloseButton"}) {
             TapAndWait(button);
         }
         const std::pair<const char*, const char*> alerts[] = {

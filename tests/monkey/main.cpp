@@ -1,3 +1,5 @@
+// The long form of the monkey test: see docs/testing.md.
+
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 

@@ -1,12 +1,12 @@
 #include "platform/preferences/preferences.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include "platform/preferences/sqlite_storage.h"
+#include "support/bad_disk.h"
 #include "support/scratch_test.h"
 
 namespace gp {
@@ -82,15 +82,11 @@ TEST_F(PreferencesTest, AFullDiskIsLoggedOnceAndTheSaveIsMadeUpLater) {
     Session game(folder);
     game.SaveInt("level", 1);
 
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit full{0, before.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    game.SaveInt("level", 2);
-    game.SaveInt("level", 3);
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handler);
+    {
+        const FullDisk full;
+        game.SaveInt("level", 2);
+        game.SaveInt("level", 3);
+    }
 
     EXPECT_THAT(log, ElementsAre(HasSubstr("cannot save")));
     EXPECT_EQ(Session(folder).prefs.GetInt("level"), 1);
@@ -102,15 +98,12 @@ TEST_F(PreferencesTest, AReadOnlyFolderStillGivesItsProgress) {
     Session(folder).SaveInt("level", 4);
     for (const auto& file : fs::directory_iterator(folder)) fs::permissions(file, fs::perms{0444});
     fs::permissions(folder, fs::perms{0555});
-    // Nothing is read-only for root.
-    const uid_t user = geteuid();
-    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
     {
+        const OrdinaryUser user;
         Session game(folder);
         EXPECT_EQ(game.prefs.GetInt("level"), 4);
         game.SaveInt("level", 5);
     }
-    ASSERT_EQ(seteuid(user), 0);
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_THAT(log, ElementsAre(HasSubstr("cannot save")));
 }

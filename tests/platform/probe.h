@@ -9,6 +9,7 @@
 #include "platform/ui/pointer.h"
 #include "platform/world/event.h"
 #include "support/game_test.h"
+#include "support/places.h"
 
 namespace gp {
 
@@ -45,14 +46,6 @@ protected:
     /// Starts a scene with these objects on a canvas whose units are pixels, and forgets the notes so far.
     void StartCanvas(const std::string& objects);
     static Probe& ProbeOn(std::string_view path) { return *FindComponent<Probe>(path); }
-    static Rectangle& RectOf(std::string_view path) { return FindObject(path)->Rect(); }
 };
-
-inline auto Near(Vec2 expected, float tolerance = 0.01f) {
-    return testing::AllOf(testing::ResultOf(
-                              "x", [](Vec2 v) { return v.x; }, testing::FloatNear(expected.x, tolerance)),
-                          testing::ResultOf(
-                              "y", [](Vec2 v) { return v.y; }, testing::FloatNear(expected.y, tolerance)));
-}
 
 }  // namespace gp

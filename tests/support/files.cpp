@@ -21,7 +21,8 @@ std::string ReadFile(const std::string& path) {
 
 Bitmap PlainBitmap(int width, int height, Color32 color) {
     Bitmap bitmap{width, height};
-    for (int i = 0; i < width * height; ++i) bitmap.rgba.insert(bitmap.rgba.end(), {color.r, color.g, color.b, color.a});
+    for (int i = 0; i < width * height; ++i)
+        bitmap.rgba.insert(bitmap.rgba.end(), {color.r, color.g, color.b, color.a});
     return bitmap;
 }
 

@@ -19,8 +19,8 @@ void FindLevelTest::PlayFixture(const Level& level) {
     std::string items;
     for (const std::string& item : SplitWords(level.items)) {
         const Names parts = Split(item, '=');
-        items += fmt::format(R"(<object name="{}" template="Templates/Item" arg.piece="{}"/>)", parts.front(),
-                             parts.back());
+        items +=
+            fmt::format(R"(<object name="{}" template="Templates/Item" arg.piece="{}"/>)", parts.front(), parts.back());
     }
     options.files["Scenes/Harbour.xml"] = fmt::format(R"(<scene template="Templates/FindLevel" arg.folder="Harbour">
         <edit path="GameController"><GameLogicFind {}/></edit><edit path="Items">{}</edit>{}</scene>)",

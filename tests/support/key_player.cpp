@@ -46,7 +46,8 @@ void KeyPlayer::PlaceAll() {
         const Ref<PlaceKeysController> place = slot->Get<PlaceKeysController>();
         if (place->keyAtThePlace) continue;
         if (!place->IsOpen()) {
-            if (!game.WaitUntil([&] { return place->IsOpen(); })) throw std::runtime_error(slot->Name() + " stays shut");
+            if (!game.WaitUntil([&] { return place->IsOpen(); }))
+                throw std::runtime_error(slot->Name() + " stays shut");
             // The rule that opens the places may also move the picture.
             game.Wait(1.5f);
         }

@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "support/real_time.h"
+
 namespace gp {
 
 /// A real web server on this machine. A path that was given no answer gets 404.
@@ -61,17 +63,5 @@ private:
     std::map<std::string, Handler> handlers;
     std::map<std::string, int> requests;
 };
-
-/// Repeats `step` in real time, which the network needs, until `done`. False when it gives up.
-template <class Step, class Done>
-[[nodiscard]] bool PumpUntil(Step step, Done done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{60};
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        step();
-        std::this_thread::sleep_for(std::chrono::milliseconds{1});
-    }
-    return true;
-}
 
 }  // namespace gp

@@ -13,10 +13,10 @@ struct ShippedLanguage {
 
 /// In the order of the selector.
 inline constexpr ShippedLanguage kShippedLanguages[] = {
-    {"russian", "ru"}, {"english", "en"}, {"ukrainian", "uk"}, {"german", "de"}, {"spanish", "es"}, {"italian", "it"},
-    {"french", "fr"}, {"tchinese", "zh-CHT"}, {"schinese", "zh-CHS"}, {"korean", "ko"}, {"japanese", "ja"},
-    {"portuguese", "pt"}, {"czech", "cs"}, {"dutch", "nl"}, {"polish", "pl"}, {"hungarian", "hu"}, {"romanian", "ro"},
-    {"danish", "da"},
+    {"russian", "ru"},   {"english", "en"},    {"ukrainian", "uk"},    {"german", "de"},       {"spanish", "es"},
+    {"italian", "it"},   {"french", "fr"},     {"tchinese", "zh-CHT"}, {"schinese", "zh-CHS"}, {"korean", "ko"},
+    {"japanese", "ja"},  {"portuguese", "pt"}, {"czech", "cs"},        {"dutch", "nl"},        {"polish", "pl"},
+    {"hungarian", "hu"}, {"romanian", "ro"},   {"danish", "da"},
 };
 
 using Texts = std::map<std::string, std::string>;

@@ -13,6 +13,7 @@
 #include "hud/end_game.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/launch.h"
+#include "platform/desktop/screen_options.h"
 #include "platform/graphics/display.h"
 #include "platform/input/input.h"
 #include "platform/preferences/preferences.h"
@@ -138,12 +139,12 @@ private:
 
 int main(int argc, char** argv) try {
     using namespace gp;
-    std::string screen = "1280x720";
+    Vec2 screen{1280, 720};
     int changes = 20;
     int rate = 45;
     bool hurry = false;
     CLI::App app{"Measures the game in its real window."};
-    app.add_option("--screen", screen, "The window's size");
+    AddScreenOption(app, screen, "The window's size");
     app.add_option("--changes", changes, "How many scene changes to make");
     app.add_option("--rate", rate, "Frames a second");
     app.add_flag("--hurry", hurry, "Leave each scene as soon as it is up");
@@ -163,7 +164,7 @@ int main(int argc, char** argv) try {
                   .fonts = GameFonts(),
                   .contentFolder = FindContentFolder("gullpoint"),
                   .dataFolder = data.Path(),
-                  .screen = ParseScreenSize(screen),
+                  .screen = screen,
                   .onFrame = onFrame},
                  [&] {
                      if (const auto problem = StartGame({{fmt::format("targetFrameRate={}", rate)}}))

@@ -1,3 +1,5 @@
+// The harness: starting and ending a run, its frames, and what is recorded of it.
+
 #include "playtest/harness.h"
 
 #include <algorithm>
@@ -49,6 +51,7 @@ void StorePreferences(const std::string& data, PreferenceMap values) {
     if (!storage.Store(values)) throw std::runtime_error("Cannot store the preferences in " + data);
 }
 
+/// Tells `options.onSave` of each save.
 class WatchedStorage final : public PreferenceStorage {
 public:
     WatchedStorage(const HarnessOptions& options, const std::string& data) : options(options), storage(data) {}
@@ -157,6 +160,7 @@ const std::string& Harness::DataPath() const {
     return rig->temporaryData->Path();
 }
 
+/// Also called for its check alone, before GetWorld() and its kin, which need a run.
 Harness::Session& Harness::Running() const {
     if (!session) throw std::runtime_error("The game is not running");
     return *session;

@@ -1,3 +1,5 @@
+// The harness: pointers, keys and gestures.
+
 #include "playtest/harness.h"
 
 namespace gp {

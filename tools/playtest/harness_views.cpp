@@ -1,3 +1,5 @@
+// The harness: what a player would see on the screen.
+
 #include <stdexcept>
 
 #include "platform/ui/control.h"

@@ -6,7 +6,8 @@
 
 namespace gp {
 
-LayeredFiles::LayeredFiles(const std::vector<std::string>& folders, std::map<std::string, std::string> inMemory, std::set<std::string> hidden)
+LayeredFiles::LayeredFiles(const std::vector<std::string>& folders, std::map<std::string, std::string> inMemory,
+                           std::set<std::string> hidden)
     : inMemory(std::move(inMemory)), hidden(std::move(hidden)) {
     for (const std::string& folder : folders) {
         auto files = OpenFiles(folder);

@@ -13,7 +13,8 @@ namespace gp {
 class LayeredFiles final : public Files {
 public:
     /// Throws std::runtime_error when a folder is missing.
-    LayeredFiles(const std::vector<std::string>& folders, std::map<std::string, std::string> inMemory, std::set<std::string> hidden = {});
+    LayeredFiles(const std::vector<std::string>& folders, std::map<std::string, std::string> inMemory,
+                 std::set<std::string> hidden = {});
 
     bool Exists(const std::string& path) const override;
     std::optional<std::string> Read(const std::string& path) const override;

@@ -4,7 +4,7 @@
 #include <csignal>
 #include <iostream>
 
-#include "platform/desktop/launch.h"
+#include "platform/desktop/screen_options.h"
 #include "playtest/commands.h"
 #include "playtest/harness.h"
 
@@ -18,11 +18,6 @@ constexpr const char* kHelp =
   prefs    drain    stats            shot FILE)";
 
 void DeclareOptions(CLI::App& app, gp::HarnessOptions& options) {
-    const auto setScreen = [&options](const std::string& text) {
-        const auto size = gp::ParseScreenSize(text);
-        if (!size) throw CLI::ValidationError("--screen", "expected a size such as 1280x720");
-        options.screen = *size;
-    };
     const auto setPreferences = [&options](const std::vector<std::string>& assignments) {
         for (const std::string& assignment : assignments) {
             const auto [key, value] = gp::ParsePreference(assignment);
@@ -33,10 +28,8 @@ void DeclareOptions(CLI::App& app, gp::HarnessOptions& options) {
     app.option_defaults()->take_last();
     app.add_option("--content", options.content.front(), "The game's content")->option_text("DIR");
     app.add_option("--data", options.data, "The data folder (a new temporary one)")->option_text("DIR");
-    app.add_option_function<std::string>("--screen", setScreen, "The screen's size (1280x720)")->option_text("WxH");
-    app.add_option("--dpi", options.dpi, "The screen's density (96)")
-        ->check(CLI::Range(1.0, 10000.0))
-        ->option_text("N");
+    gp::AddScreenOption(app, options.screen, "The screen's size (1280x720)");
+    gp::AddDensityOption(app, options.dpi, "The screen's density (96)");
     app.add_option("--seed", options.seed, "The random seed (1)")->option_text("N");
     app.add_flag("--touch", options.touch, "Fingers, no mouse");
     app.add_option("--language", options.language, "The system's language (English)")->option_text("NAME");

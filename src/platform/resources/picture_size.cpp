@@ -24,6 +24,7 @@ std::optional<PictureSize> IfSensible(std::uint64_t width, std::uint64_t height)
     return PictureSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
+/// The three that are left out of the range mark tables and extensions.
 bool IsFrameMarker(std::uint64_t marker) {
     return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
 }
@@ -42,6 +43,7 @@ std::optional<PictureSize> JpegSize(std::string_view bytes) {
 }  // namespace
 
 std::optional<PictureSize> ReadPictureSize(std::string_view bytes) {
+    // A PNG file opens with a chunk that holds the width and the height.
     if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return IfSensible(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
     if (bytes.starts_with("\xff\xd8")) return JpegSize(bytes);
     return std::nullopt;

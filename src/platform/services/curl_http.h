@@ -7,6 +7,7 @@
 
 namespace gp {
 
+/// Downloads on the frame loop's own thread, a little with each Poll().
 class CurlHttp final : public Http {
 public:
     CurlHttp();

@@ -24,10 +24,10 @@ namespace fs = std::filesystem;
 constexpr std::string_view kIdentifierFile = "device-id";
 
 constexpr std::pair<std::string_view, const char*> kLanguages[] = {
-    {"ar", "Arabic"},     {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},    {"en", "English"},
-    {"es", "Spanish"},    {"fr", "French"},     {"hu", "Hungarian"},  {"id", "Indonesian"}, {"it", "Italian"},
-    {"ja", "Japanese"},   {"ko", "Korean"},     {"ms", "Malay"},      {"nl", "Dutch"},     {"pl", "Polish"},
-    {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},    {"th", "Thai"},      {"tr", "Turkish"},
+    {"ar", "Arabic"},     {"cs", "Czech"},      {"da", "Danish"},    {"de", "German"},     {"en", "English"},
+    {"es", "Spanish"},    {"fr", "French"},     {"hu", "Hungarian"}, {"id", "Indonesian"}, {"it", "Italian"},
+    {"ja", "Japanese"},   {"ko", "Korean"},     {"ms", "Malay"},     {"nl", "Dutch"},      {"pl", "Polish"},
+    {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},   {"th", "Thai"},       {"tr", "Turkish"},
     {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
 };
 

@@ -4,6 +4,7 @@
 
 namespace gp {
 
+/// A control that answers a click.
 class Button : public Control {
 public:
     static void Describe(Schema<Button>& schema);

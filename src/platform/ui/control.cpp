@@ -5,6 +5,12 @@
 #include "platform/world/schema.h"
 
 namespace gp {
+namespace {
+
+constexpr float kHoveredBrightness = 0.88f;
+constexpr float kHeldBrightness = 0.72f;
+
+}  // namespace
 
 REGISTER_COMPONENT(Control);
 
@@ -17,7 +23,8 @@ bool Control::IsInteractable() const {
 }
 
 bool Control::Handles(PointerAction action) const {
-    return action <= PointerAction::Click;
+    using enum PointerAction;
+    return action == Enter || action == Exit || action == Down || action == Up || action == Click;
 }
 
 void Control::OnPointer(PointerAction action, const PointerEvent& event) {
@@ -35,7 +42,7 @@ void Control::OnDisable() {
 void Control::ShowFeedback() {
     const Ref<Graphic> graphic = feedback ? Get<Graphic>() : nullptr;
     if (!graphic) return;
-    const float brightness = !hovered || !IsInteractable() ? 1.0f : held ? 0.72f : 0.88f;
+    const float brightness = !hovered || !IsInteractable() ? 1.0f : held ? kHeldBrightness : kHoveredBrightness;
     graphic->tint = {brightness, brightness, brightness, 1};
 }
 

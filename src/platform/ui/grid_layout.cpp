@@ -24,8 +24,9 @@ void GridLayout::Arrange() {
     const int columns = std::clamp(ColumnsFor(cells), 1, cells);
     const Vec2 pitch = cellSize + spacing;
     const Vec2 block = Vec2{columns, (cells + columns - 1) / columns} * pitch - spacing;
-    if (fitContent)
+    if (fitContent) {
         Rect().Size(constraint == Constraint::Rows ? Vec2{block.x, Rect().Height()} : Vec2{Rect().Width(), block.y});
+    }
 
     const Vec2 firstCell = (Rect().Size() - block) * align + Vec2{0, block.y - cellSize.y};
     int index = 0;

@@ -9,8 +9,8 @@ std::array<Vec2, 4> Corners(const Box& box) {
 
 }  // namespace
 
-std::span<Vertex> Painter::Quad(Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, Color color,
-                   Blend blend) {
+std::span<Vertex> Painter::Quad(Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
+                                Color color, Blend blend) {
     if (flat) color = flat->WithAlpha(flat->a * color.a);
     const Color32 shade = Color32::From(color.WithAlpha(color.a * alpha));
     Box bounds{corners[0], corners[0]};

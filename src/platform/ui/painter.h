@@ -18,8 +18,8 @@ struct Painter {
 
     /// Corners are screen points in order round the edge; `texture` may be null for plain colour. Answers the new
     /// vertices: none when the quad cannot be seen.
-    std::span<Vertex> Quad(Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, Color color,
-              Blend blend = Blend::Alpha);
+    std::span<Vertex> Quad(Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
+                           Color color, Blend blend = Blend::Alpha);
     /// `area` is in the units of `toScreen`; `uv` in fractions of the texture.
     void Quad(Texture* texture, const Affine& toScreen, const Box& area, const Box& uv, Color color,
               Blend blend = Blend::Alpha);

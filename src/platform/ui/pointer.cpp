@@ -28,7 +28,9 @@ Ref<SceneObject> Climb(Ref<SceneObject> object, PointerAction action) {
 
 /// About 1.7 mm, which a finger that means to tap stays within.
 float DragThreshold() {
-    return std::max(10.0f, GetDisplay().Density().x / 15);
+    constexpr float kFewestPixels = 10;
+    constexpr float kThresholdsPerInch = 15;
+    return std::max(kFewestPixels, GetDisplay().Density().x / kThresholdsPerInch);
 }
 
 }  // namespace

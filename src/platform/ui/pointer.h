@@ -34,7 +34,6 @@ class Pointer {
 public:
     /// The state as of this frame.
     const PointerEvent& State() const { return event; }
-    bool IsOverObject() const { return !event.hovered.empty(); }
 
     void Dispatch();
 

@@ -7,6 +7,7 @@ namespace gp {
 REGISTER_COMPONENT(PointerEvents);
 
 void PointerEvents::Describe(Schema<PointerEvents>& schema) {
+    // In the order of PointerAction.
     std::size_t action = 0;
     for (const char* name :
          {"onEnter", "onExit", "onDown", "onUp", "onClick", "onBeginDrag", "onDrag", "onEndDrag", "onScroll"}) {

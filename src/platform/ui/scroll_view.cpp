@@ -11,6 +11,8 @@ constexpr float kNegligible = 0.01f;
 constexpr float kSpeedKept = 0.02f;
 /// Layout units a second.
 constexpr float kRestingSpeed = 8;
+/// How quickly, per second, the speed follows the drag; smoothed, so that one uneven frame does not fling the view.
+constexpr float kSpeedResponse = 15;
 
 }  // namespace
 
@@ -48,8 +50,9 @@ void ScrollView::NormalizedPosition(Vec2 position) {
 }
 
 bool ScrollView::Handles(PointerAction action) const {
-    if (action == PointerAction::Scroll) return wheelStep != 0;
-    return action == PointerAction::Down || action >= PointerAction::BeginDrag;
+    using enum PointerAction;
+    if (action == Scroll) return wheelStep != 0;
+    return action == Down || action == BeginDrag || action == Drag || action == EndDrag;
 }
 
 void ScrollView::OnPointer(PointerAction action, const PointerEvent& event) {
@@ -73,8 +76,9 @@ void ScrollView::LateUpdate() {
     if (inertia) Coast();
     draggedThisFrame = Vec2{0};
     if (clamped) KeepInView();
-    if (const Vec2 position = NormalizedPosition(); std::exchange(lastPosition, position) != position)
+    if (const Vec2 position = NormalizedPosition(); std::exchange(lastPosition, position) != position) {
         onValueChanged.Raise();
+    }
 }
 
 void ScrollView::OnDisable() {
@@ -88,17 +92,18 @@ Box ScrollView::ContentBox() const {
     return {Viewport().ToLocal(world.min), Viewport().ToLocal(world.max)};
 }
 
-// Content is expected to be unscaled against the viewport up to its own scale, so both count in the same units.
+// No parent between the content and the viewport may be scaled: the offset is in the units of both.
 void ScrollView::Shift(Vec2 offset) {
-    if (glm::length(offset) > kNegligible)
+    if (glm::length(offset) > kNegligible) {
         content->Rect().AnchoredPosition(content->Rect().AnchoredPosition() + offset);
+    }
 }
 
 void ScrollView::Coast() {
     const float deltaTime = DeltaTime();
     if (deltaTime <= 0) return;
     if (dragging) {
-        velocity = Lerp(velocity, draggedThisFrame / deltaTime, deltaTime * 15);
+        velocity = Lerp(velocity, draggedThisFrame / deltaTime, deltaTime * kSpeedResponse);
         return;
     }
     velocity *= Vec2{horizontal, vertical} * std::pow(kSpeedKept, deltaTime);

@@ -4,6 +4,7 @@
 
 namespace gp {
 
+/// A control that each click switches on or off.
 class Toggle : public Control {
 public:
     static void Describe(Schema<Toggle>& schema);

@@ -52,6 +52,7 @@ private:
     std::function<void()> onComplete;
 };
 
+/// Starts tweens, and steps all that run once a frame.
 class Tweens {
 public:
     /// To a world position.

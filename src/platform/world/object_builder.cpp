@@ -15,6 +15,7 @@ T ValueOf(const FieldText& source) {
     return value;
 }
 
+/// The settings that depend on each other, or must wait, and so take effect only once all are read.
 struct Layout {
     std::optional<Vec4> anchors;
     std::optional<Vec2> size;

@@ -30,6 +30,7 @@ void Override(std::vector<Setting>& settings, Setting setting) {
     settings.push_back(std::move(setting));
 }
 
+/// A plan in its parent's list; `siblings` is null when none was found.
 struct Place {
     std::vector<ObjectPlan>* siblings = nullptr;
     std::vector<ObjectPlan>::iterator plan{};

@@ -15,8 +15,8 @@ namespace gp {
 ///     REGISTER_COMPONENT(Door);
 ///
 ///     void Door::Describe(Schema<Door>& schema) {
-///         schema.Field("handle", &Door::handle).Enum("state", &Door::state, {"shut", "open"}).Handler("Open",
-///         &Door::Open);
+///         schema.Field("handle", &Door::handle).Enum("state", &Door::state, {"shut", "open"});
+///         schema.Handler("Open", &Door::Open);
 ///     }
 ///
 /// A component with nothing to declare needs only the registration. field.h lists the types that a field can have.

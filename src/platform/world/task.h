@@ -13,7 +13,7 @@ struct Wait {
     bool untilEndOfFrame = false;
 };
 
-/// Lasts at least until the next frame. A wait no longer than the last frame ends on the next frame.
+/// Lasts at least until the next frame. A wait for exactly DeltaTime() ends then, however short that frame is.
 inline Wait Seconds(float seconds) {
     return {seconds, false};
 }

@@ -10,6 +10,7 @@
 #include "support/files.h"
 #include "support/game_test.h"
 #include "support/paths.h"
+#include "support/real_time.h"
 
 namespace gp {
 namespace {
@@ -20,24 +21,18 @@ using Words = std::vector<std::string>;
 constexpr int kWidth = 800;
 constexpr int kHeight = 450;
 
-/// The limit only keeps a failure from hanging.
+/// Looks seldom, since each look reads a whole screen.
 bool Eventually(const std::function<bool()>& condition) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds{30};
-    while (std::chrono::steady_clock::now() < limit) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds{50});
-    }
-    return false;
+    return PumpUntil([] { std::this_thread::sleep_for(std::chrono::milliseconds{50}); }, condition);
 }
 
 /// Runs the real program beside the harness, which says what its window should show.
 class ProgramTest : public GameTest {
 protected:
     Words Gullpoint(const std::string& content) const {
-        const auto program = std::filesystem::path{ShippedContent()}.replace_filename("gullpoint");
         // In a sanitized build the window system's libraries would report their own leaks.
-        return OnDisplay({"ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy", program, "--content", content,
-                          "--data", data, "--screen", "800x450"});
+        return OnDisplay({"ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy", BuiltProgram("gullpoint"),
+                          "--content", content, "--data", data, "--screen", "800x450"});
     }
     Words OnDisplay(const Words& command) const {
         // Without a runtime folder no Wayland session is found either.

@@ -99,7 +99,7 @@ TEST_F(PointerTest, AScrollViewFollowsTheDragCoastsAndStopsAtItsEdge) {
     const Ref<ScrollView> view = FindComponent<ScrollView>("View");
     Drag(kMiddle, kMiddle + Vec2{-100, 80});
     const Vec2 released = RectOf("Content").AnchoredPosition();
-    EXPECT_THAT(released, Near({-110, 0}, 10));
+    EXPECT_THAT(released, IsNear({-110, 0}, 10));
     Wait(2);
     EXPECT_LT(RectOf("Content").AnchoredPosition().x, released.x - 30);
 
@@ -107,7 +107,7 @@ TEST_F(PointerTest, AScrollViewFollowsTheDragCoastsAndStopsAtItsEdge) {
     EXPECT_NEAR(view->NormalizedPosition().x, 1, 0.001);
     view->NormalizedPosition({0.25f, 0});
     Wait(1);
-    EXPECT_THAT(RectOf("Content").AnchoredPosition(), Near({250, 0}));
+    EXPECT_THAT(RectOf("Content").AnchoredPosition(), IsNear({250, 0}));
 }
 
 TEST_F(PointerTest, SlidersAndTogglesReportOnlyThePlayersChanges) {
@@ -117,7 +117,7 @@ TEST_F(PointerTest, SlidersAndTogglesReportOnlyThePlayersChanges) {
         <object name="Toggle" size="20 20" position="0 100"><Image/><Toggle mark="Mark" onValueChanged="Probe.Note(flip)"/>
           <object name="Mark"/></object>)xml");
     Drag({590, 360}, {900, 300}, 1);
-    EXPECT_THAT(RectOf("Knob").Position(), Near({740, 360}));
+    EXPECT_THAT(RectOf("Knob").Position(), IsNear({740, 360}));
     EXPECT_FALSE(IsShown("Mark"));
     Tap("Toggle");
     EXPECT_TRUE(IsShown("Mark"));
@@ -135,7 +135,7 @@ TEST_F(PointerTest, AGamepadMovesTheCursorAndTaps) {
     Wait(2);
     TapKey(Key::GamepadA);
     EXPECT_THAT(Probe::TakeNotes(), ElementsAre("A:click"));
-    EXPECT_THAT(RectOf("Cursor").Position(), Near({1279, 360}));
+    EXPECT_THAT(RectOf("Cursor").Position(), IsNear({1279, 360}));
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ TEST_F(WidgetTest, AGridPlacesItsActiveChildrenAndCanGrowWithThem) {
     StartCanvas(R"(<object name="Grid" anchor="0 1" pivot="0 1" size="110 10">
         <GridLayout cellSize="50 20" spacing="10 5" fitContent="true"/>
         <object name="A"/><object active="false"/><object name="B"/><object name="C"/></object>)");
-    EXPECT_THAT(RectOf("B").WorldBox().min, Near({60, 700}));
-    EXPECT_THAT(RectOf("C").WorldBox().min, Near({0, 675}));
-    EXPECT_THAT(RectOf("Grid").Size(), Near({110, 45}));
+    EXPECT_THAT(RectOf("B").WorldBox().min, IsNear({60, 700}));
+    EXPECT_THAT(RectOf("C").WorldBox().min, IsNear({0, 675}));
+    EXPECT_THAT(RectOf("Grid").Size(), IsNear({110, 45}));
 }
 
 TEST_F(WidgetTest, TweensArriveOnTimeLoopAndEndWithTheirTarget) {
@@ -47,8 +47,8 @@ TEST_F(WidgetTest, TweensArriveOnTimeLoopAndEndWithTheirTarget) {
     EXPECT_GT(glm::length(RectOf("B").AnchoredPosition()), 1);
     RunFrames(42);
     EXPECT_THAT(Probe::TakeNotes(), ElementsAre("moved", "shaken"));
-    EXPECT_THAT(RectOf("A").Position(), Near({0, 0}));
-    EXPECT_THAT(RectOf("B").AnchoredPosition(), Near({0, 0}));
+    EXPECT_THAT(RectOf("A").Position(), IsNear({0, 0}));
+    EXPECT_THAT(RectOf("B").AnchoredPosition(), IsNear({0, 0}));
     EXPECT_NEAR(RectOf("A").Angle(), 250, 0.1);
     EXPECT_NEAR(FindComponent<Image>("A")->color.a, 0.5, 0.001);
 }

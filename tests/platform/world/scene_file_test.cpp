@@ -33,7 +33,7 @@ TEST_F(SceneFileTest, TemplatesNestAndTakeArgumentsEditsAndChildren) {
     EXPECT_EQ(ProbeOn("Right/Face/Sign").number, 3);
     EXPECT_EQ(ProbeOn("Right").target->Path(), "Canvas/Right/Face");
     EXPECT_THAT(Names(FindObject("Right")->Children()), ElementsAre("Under", "Face"));
-    EXPECT_THAT(RectOf("Right").Size(), Near({20, 20}));
+    EXPECT_THAT(RectOf("Right").Size(), IsNear({20, 20}));
 }
 
 TEST_F(SceneFileTest, ReferencesReachForwardInactiveAndWildcardObjects) {
