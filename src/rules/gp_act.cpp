@@ -31,10 +31,8 @@ bool GPAct::IsItemRequired() const {
         case AT_ScrollToItem:
         case AT_Opacity:
         case AT_ModifyEmitter:
-        case AT_MessageOnMap:
-            return true;
-        default:
-            return false;
+        case AT_MessageOnMap: return true;
+        default: return false;
     }
 }
 

@@ -28,7 +28,9 @@ protected:
         options.files["Images/Map/gamemap.xml"] =
             R"(<map skip_map="no"><sounds defaultback="menu"/><vars tint="red"/>)" + locations + "</map>";
     }
-    void SetRoute(const std::string& points) { options.files["Images/Map/route.xml"] = "<route>" + points + "</route>"; }
+    void SetRoute(const std::string& points) {
+        options.files["Images/Map/route.xml"] = "<route>" + points + "</route>";
+    }
     void SetLevel(const std::string& name, const std::string& attributes, const std::string& children = "") {
         options.files["Levels/" + name + ".xml"] = "<scene " + attributes + ">" + children + "</scene>";
     }

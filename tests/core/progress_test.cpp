@@ -75,8 +75,9 @@ TEST_F(ProgressTest, AnOddSavedStepGoesOnFromTheNearestPoint) {
         const char* expectedStep;
         int expectedIndex;
     } cases[] = {
-        {"removed", 1, "b", 1}, {"removed", 40, "b", 1},       {"removed", -3, "a", 0}, {7, 1, "b", 1},
-        {"a", 40, "a", 0},      {"routeEnded", -1, "routeEnded", 2}, {"b", "text", "b", 1},
+        {"removed", 1, "b", 1}, {"removed", 40, "b", 1}, {"removed", -3, "a", 0},
+        {7, 1, "b", 1},         {"a", 40, "a", 0},       {"routeEnded", -1, "routeEnded", 2},
+        {"b", "text", "b", 1},
     };
     for (const auto& saved : cases) {
         SCOPED_TRACE(&saved - cases);
@@ -89,8 +90,9 @@ TEST_F(ProgressTest, AnOddSavedStepGoesOnFromTheNearestPoint) {
 
 TEST_F(ProgressTest, OddSavedValuesNeverStopAStart) {
     for (const PreferenceValue& odd : {PreferenceValue{INT_MAX}, {INT_MIN}, {"Sounds/../x"}, {1e30f}, {-1e30f}}) {
-        for (const char* key : {"LastPlayedLevel", "LastPlayedGameLevel", "MaxPlayedLevel", "SoundVolume", "MusicVolume",
-                                "SessionsCount", "choosenLanguage", "BackgroundSourceClip", "PreInstalled"}) {
+        for (const char* key :
+             {"LastPlayedLevel", "LastPlayedGameLevel", "MaxPlayedLevel", "SoundVolume", "MusicVolume", "SessionsCount",
+              "choosenLanguage", "BackgroundSourceClip", "PreInstalled"}) {
             options.prefs[key] = odd;
         }
         Restart();

@@ -105,7 +105,8 @@ TEST_F(SceneChangeTest, TheZoomTutorialShowsOnTheFirstVisitUnlessARuleTakesOver)
     SetScene("A", R"(<object name="GameController"><GameLogicFind enabled="false"/></object>)",
              R"(<object name="ZoomInfoPanel"/>)");
     SetLevel("A", R"(name="Folder")");
-    options.files["Images/Folder/gameplay.xml"] = R"(<rules><rule event="didSceneLoad" scene="" cancelstd="yes"/></rules>)";
+    options.files["Images/Folder/gameplay.xml"] =
+        R"(<rules><rule event="didSceneLoad" scene="" cancelstd="yes"/></rules>)";
     Start();
     MoveTo(2);
     EXPECT_TRUE(GameLogicFind::Instance->cancelStandardLogic);

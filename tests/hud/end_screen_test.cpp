@@ -49,8 +49,12 @@ TEST_F(EndScreen, AWonLevelIsRatedStoredAndCountedAgainOnAReplay) {
     EndLevel();
     EndLevel();
     Restart();
-    for (const auto& [key, value] : {std::pair{"Stars_L2", 3}, {"starsCount", 12}, {"FindGameHarbour", 2},
-                                     {"routeStepIndex", 1}, {"MaxPlayedLevel", 3}, {"AchivLevelsWithoutHint", 1},
+    for (const auto& [key, value] : {std::pair{"Stars_L2", 3},
+                                     {"starsCount", 12},
+                                     {"FindGameHarbour", 2},
+                                     {"routeStepIndex", 1},
+                                     {"MaxPlayedLevel", 3},
+                                     {"AchivLevelsWithoutHint", 1},
                                      {"AchivLevelsWithoutBlackScreen", 2}}) {
         EXPECT_EQ(Prefs().GetInt(key), value) << key;
     }

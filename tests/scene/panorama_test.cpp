@@ -81,7 +81,8 @@ TEST_F(PanoramaTest, ALayerFollowsFasterOrLeadsWhilePaused) {
     const auto grass = FindComponent<ParallaxScrollviewManager>("DuneGrass");
     MainPanel().AnchoredPosition({100, 0});
     RunFrames();
-    EXPECT_NEAR(FindComponent<ParallaxScrollviewManager>("Rocks")->scrollPanel->Rect().AnchoredPosition().x, 110, 0.01f);
+    EXPECT_NEAR(FindComponent<ParallaxScrollviewManager>("Rocks")->scrollPanel->Rect().AnchoredPosition().x, 110,
+                0.01f);
     EXPECT_NEAR(grass->scrollPanel->Rect().AnchoredPosition().x, 143, 0.01f);
 
     grass->pauseScrolling = true;
