@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -73,10 +74,13 @@ private:
 
     Task ActionOnScene(GPAct act, float delay);
     void Perform(const GPAct& act, const Ref<SceneObject>& actor);
+    void CallRule(const std::string& name);
 
     std::map<std::string, bool> flags;
     /// Empty while the global file is read.
     std::string loadingSceneName;
+    std::uint64_t frameOfLastCall = 0;
+    int callsInFrame = 0;
 };
 
 }  // namespace gp

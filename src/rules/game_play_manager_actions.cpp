@@ -1,12 +1,14 @@
 // When an action runs, and what each kind does.
 
 #include <algorithm>
+#include <utility>
 
 #include "core/audio_manager.h"
 #include "core/help_functions.h"
 #include "core/preference_keys.h"
 #include "core/vrek_utils.h"
 #include "platform/preferences/preferences.h"
+#include "platform/world/clock.h"
 #include "platform/world/scenes.h"
 #include "rules/game_logic_find.h"
 #include "rules/game_play_manager.h"
@@ -21,6 +23,8 @@ using enum GPAction::ActType;
 
 /// An inventory action for another scene still runs when its delay is below this.
 constexpr float kRepositoryGraceSeconds = 2;
+/// A rule that runs itself twice would double its calls with every frame.
+constexpr int kMostRuleCallsPerFrame = 100;
 
 bool IsRepositoryAction(GPAction::ActType type) {
     return type == AT_RepoUncollect || type == AT_ToRepo || type == AT_RepoClear || type == AT_RepoUncollectAll;
@@ -85,6 +89,14 @@ Task GamePlayManager::ActionOnScene(GPAct act, float delay) {
     Perform(act, actor);
 }
 
+void GamePlayManager::CallRule(const std::string& name) {
+    if (std::exchange(frameOfLastCall, GetClock().frame) != GetClock().frame) callsInFrame = 0;
+    if (++callsInFrame > kMostRuleCallsPerFrame)
+        return VrekUtils::VrekDebugError("Too many rule calls at once: " + name);
+    VrekUtils::VrekDebugOut("GamePlay is going to run rile: " + name);
+    RiseEvent(Rule::ET_callRule, ActiveScene(), name);
+}
+
 void GamePlayManager::Perform(const GPAct& act, const Ref<SceneObject>& actor) {
     const GPAction& action = act.targetAction;
     const std::string& id = act.ActorId();
@@ -116,10 +128,7 @@ void GamePlayManager::Perform(const GPAct& act, const Ref<SceneObject>& actor) {
         case AT_SetFlag: VrekUtils::VrekDebugOut("Set flag: " + id); return SetFlag(id);
         case AT_SetPersistentFlag: VrekUtils::VrekDebugOut("Set persistent flag: " + id); return SetPersistentFlag(id);
         case AT_ClearFlag: VrekUtils::VrekDebugOut("Clear flag: " + id); return ClearFlag(id);
-        case AT_RunRule:
-            VrekUtils::VrekDebugOut("GamePlay is going to run rile: " + id);
-            RiseEvent(Rule::ET_callRule, ActiveScene(), id);
-            return;
+        case AT_RunRule: return CallRule(id);
 
         case AT_InitialZoom: return level_actions::InitialZoom();
         case AT_ZoomOut: return level_actions::ZoomOut(duration);

@@ -45,6 +45,7 @@ protected:
               <AnimatedItemController xmlPath="Images/Room/walk" playOnStart="false" isLooped="false" parent="group"/>
             </object>)",
                   R"(<rule scene="" name="helper"><action type="setflag" actor="helped"/></rule>
+                     <rule scene="" name="twins"><action type="runrule"/><action type="runrule"/></rule>
                      <rule scene="" event="didScriptFinished"><action type="setflag"/></rule>)");
         Wait(1);
     }
@@ -226,6 +227,17 @@ TEST_F(RuleActions, DelayedActionsLeaveTheNextSceneAlone) {
         EXPECT_LE(Zoom(), 1);
         EXPECT_TRUE(Flag("late"));
     }
+}
+
+TEST_F(RuleActions, ARuleThatRunsItselfTwiceDoesNotSwampTheGame) {
+    RunActions("<action type='runrule' actor='twins'/>");
+    RunFrames(12);
+    Drain();
+    RunFrames();
+    const auto isCall = [](const LogLine& line) { return line.text.find("going to run") != line.text.npos; };
+    EXPECT_EQ(std::ranges::count_if(Drain().log, isCall), 100);
+    Quit();
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Too many rule calls at once: twins")));
 }
 
 }  // namespace
