@@ -12,9 +12,11 @@ constexpr float kUsualDpi = 96;
 constexpr std::chrono::milliseconds kSpareTimePerFrame{12};
 
 /// Without a display SDL falls back on a driver that shows nothing, which is of use only when it was asked for.
+/// An empty SDL_VIDEODRIVER asks for nothing, as SDL itself reads it.
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (requested && *requested) || (driver != "offscreen" && driver != "dummy");
 }
 
 /// The usual size, smaller on a small monitor and larger on a very large one.

@@ -29,10 +29,13 @@ bool Eventually(const std::function<bool()>& condition) {
 /// Runs the real program beside the harness, which says what its window should show.
 class ProgramTest : public GameTest {
 protected:
-    Words Gullpoint(const std::string& content) const {
+    /// `variables` are "NAME=VALUE" each.
+    Words Gullpoint(const std::string& content, Words variables = {}) const {
         // In a sanitized build the window system's libraries would report their own leaks.
-        return OnDisplay({"ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy", BuiltProgram("gullpoint"),
+        variables.insert(variables.end(),
+                         {"ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy", BuiltProgram("gullpoint"),
                           "--content", content, "--data", data, "--screen", "800x450"});
+        return OnDisplay(variables);
     }
     Words OnDisplay(const Words& command) const {
         // Without a runtime folder no Wayland session is found either.
@@ -108,8 +111,11 @@ TEST_F(ProgramTest, SaysPlainlyWhatIsMissing) {
     EXPECT_THAT(ReadFile(log), HasSubstr("content is not at"));
     // On a machine with a console of its own, SDL could draw there.
     if (std::filesystem::exists("/dev/dri")) return;
-    EXPECT_EQ(ChildProcess(Gullpoint(fixtures), log).Wait(), 1);
-    EXPECT_THAT(ReadFile(log), HasSubstr("no display"));
+    // An empty driver variable names no driver, so it is no request to draw nowhere.
+    for (const Words& variables : {Words{}, Words{"SDL_VIDEODRIVER="}}) {
+        EXPECT_EQ(ChildProcess(Gullpoint(fixtures, variables), log).Wait(), 1);
+        EXPECT_THAT(ReadFile(log), HasSubstr("no display"));
+    }
 }
 
 }  // namespace
