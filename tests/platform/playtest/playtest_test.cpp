@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/random.h"
 #include "platform/desktop/picture_files.h"
 #include "platform/services/services.h"
 #include "platform/world/world.h"
@@ -86,6 +87,17 @@ TEST_F(PlaytestTest, PreferencesKeepTheirTypesAcrossARestart) {
     Prefs().SetInt("whole", 4);
     Restart();
     EXPECT_EQ(Ask("prefs")["prefs"], json::parse(R"({"whole": 4, "part": 0.1, "name": "a=b", "record": "{\"a\":1}"})"));
+}
+
+TEST_F(PlaytestTest, TheSeedDecidesTheRunsNumbers) {
+    const auto numbersWith = [&](std::uint64_t seed) {
+        options.seed = seed;
+        Restart();
+        return std::vector{GetRandom().Range(0, 1 << 30), GetRandom().Range(0, 1 << 30)};
+    };
+    const auto first = numbersWith(7);
+    EXPECT_EQ(numbersWith(7), first);
+    EXPECT_NE(numbersWith(8), first);
 }
 
 TEST_F(PlaytestTest, DrainHandsOverEverythingOnce) {
