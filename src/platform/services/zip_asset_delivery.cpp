@@ -64,10 +64,18 @@ std::shared_ptr<const BundleRequest> ZipAssetDelivery::RequestOnDemand(const std
 }
 
 void ZipAssetDelivery::Poll() {
-    std::erase_if(fetches, [this](const Fetch& fetch) {
+    std::erase_if(fetches, [this](Fetch& fetch) {
         const std::shared_ptr<BundleRequest> request = fetch.request.lock();
-        if (request && fetch.download->done) *request = Keep(fetch.name, *fetch.download);
-        return !request || request->done;
+        if (!request) return true;
+        if (fetch.download->done && !fetch.kept.valid()) {
+            fetch.kept =
+                keeper.Add([this, name = fetch.name, download = fetch.download] { return Keep(name, *download); });
+        }
+        const bool kept =
+            fetch.kept.valid() && fetch.kept.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+        if (!kept) return false;
+        *request = fetch.kept.get();
+        return true;
     });
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <vector>
 
+#include "platform/base/job_queue.h"
 #include "platform/services/asset_delivery.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/http.h"
@@ -24,6 +26,8 @@ private:
         std::string name;
         std::shared_ptr<Download> download;
         std::weak_ptr<BundleRequest> request;
+        /// Writing and checking a large pack takes many frames, so it happens on a worker.
+        std::future<BundleRequest> kept = {};
     };
 
     BundleRequest Keep(const std::string& name, const Download& download) const;
@@ -32,6 +36,8 @@ private:
     Http& http;
     const DataFolder& data;
     std::vector<Fetch> fetches;
+    /// Last, so that a pack still being kept is done with before the rest goes.
+    JobQueue keeper{1};
 };
 
 }  // namespace gp
