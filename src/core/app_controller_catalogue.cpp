@@ -40,8 +40,8 @@ std::string SceneAttribute(std::string_view location, std::string_view attribute
 
 std::optional<LevelParameters> ReadLevel(const std::string& location, int levelIndex) {
     const std::string path = LevelFilePath(location);
+    // A location without a level file simply has no record; GetLevelParameters() reports it when it is asked for.
     const auto file = LoadXml(path);
-    if (!file) VrekUtils::VrekDebugWarning(fmt::format("VREK AppController : {} is missing", path));
     if (!file || !file->First("scene")) return {};
     try {
         return LevelParameters::Read(*file, levelIndex);

@@ -40,6 +40,7 @@ TEST_F(CatalogueTest, ABrokenLocationCostsOnlyItself) {
     Start();
     EXPECT_THAT(Errors(), ElementsAre(HasSubstr("duplicate"), StartsWith("In: Levels/B error: "),
                                       StartsWith("In: Levels/C error: ")));
+    EXPECT_FALSE(Drain().Logged("NoFile"));
     EXPECT_THAT(App().LevelsData, ElementsAre(testing::Key("A"), testing::Key("C")));
     EXPECT_EQ(App().GetLevelParameters("C").BaseTime, 7);
     EXPECT_EQ(HelpFunctions::GetSceneIndex("C"), 6);
