@@ -90,10 +90,10 @@ void TAGsManager::BuildRecords() {
 
 std::optional<std::string> TAGsManager::getTAGsValue(std::string_view key) const {
     if (!isConfigFetched) return DefaultValue(key);
-    std::optional<std::string> value = GetServices().remoteConfig->GetString(key, "");
-    if (value->empty()) value = DefaultValue(key);
-    VrekUtils::VrekDebugOut(
-        fmt::format("KESTRUNE TAGsManager : TAGs was loaded | currTAG:key = {}:{}", value.value_or(""), key));
+    std::string value = GetServices().remoteConfig->GetString(key, "");
+    // The server has nothing to say about this key.
+    if (value.empty()) return DefaultValue(key);
+    VrekUtils::VrekDebugOut(fmt::format("KESTRUNE TAGsManager : TAGs was loaded | currTAG:key = {}:{}", value, key));
     return value;
 }
 
