@@ -136,6 +136,20 @@ TEST_F(Cottage, KeysStayInTheBarUntilTheLastFindAndWrongPlacesRefuseThem) {
     EXPECT_FALSE(IsShown("EndScreen"));
 }
 
+TEST_F(Cottage, TheLastFindTeachesTheDragOnceAndTakingAKeyEndsTheLesson) {
+    Play("Cottage");
+    player.FindAll();
+    ASSERT_TRUE(WaitForObject("RepositoryTutorial", 3));
+    EXPECT_EQ(Prefs().GetInt("showRepositoryTutorial"), 1);
+    KeyPlayer(*this).Drop(KeyPlayer::KeyFor("brass_key"), {640, 360});
+    EXPECT_FALSE(IsShown("RepositoryTutorial"));
+
+    player.Enter("Cottage");
+    player.FindAll();
+    Wait(3);
+    EXPECT_FALSE(IsShown("RepositoryTutorial"));
+}
+
 TEST_F(Cottage, AReplayInTheSameSessionAsksForAllKeysAndShowsTheLetterAgain) {
     Play("Cottage");
     KeyPlayer keys(*this);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/text.h"
 #include "scene/tappable.h"
+#include "scene/task_object_script.h"
 #include "scene/text_panel_worker.h"
 #include "support/find_level_test.h"
 
@@ -116,6 +117,22 @@ TEST_F(TaskPanel, OnASmallPhoneTheWordsAreNoTallerThanTheirLines) {
     PlayFixture(crowded);
     const Ref<SceneObject> entry = Entries().at(0);
     EXPECT_LT(entry->GetInChildren<Text>()->fontSize, entry->Rect().Height());
+}
+
+TEST_F(TaskPanel, APairsLabelSpellsOutUpToFourPairsAndNeedsItsNumberFromSix) {
+    options.files["Languages/en.json"] = R"({"4 pairs of %@": "four %@", "%d pairs of %@": "%@ galore"})";
+    Play("Attic");
+    TaskObjectScript& entry = *Entries().at(0)->Get<TaskObjectScript>();
+    entry.BaseText = "drum";
+    for (const auto& [count, label] : {std::pair{2, "1 pairs of drum"},
+                                       {9, "four drum"},
+                                       {10, "drum galore"},
+                                       {11, "drum galore"},
+                                       {12, "6 pairs of drum"}}) {
+        entry.Count = count;
+        entry.UpdateText();
+        EXPECT_EQ(entry.TextScript->text, label) << count;
+    }
 }
 
 }  // namespace
