@@ -94,6 +94,21 @@ TEST_F(Buttons, ThePreviewShowsThePickedEntryAtAReadableSize) {
     EXPECT_EQ(Bar().countScope, 5);
 }
 
+TEST_F(Buttons, ThePreviewOnlyClicksOutsideFindLevels) {
+    Start();
+    for (const char* location : {"Garden", "Chart", "Attic"}) {
+        player.Enter(location);
+        Wait(1.5f);
+        Tap("MenuButton");
+        Wait(0.6f);
+        Drain();
+        TapKey(Key::GamepadY);
+        EXPECT_EQ(Drain().sounds.size(), 1u) << location;
+        EXPECT_FALSE(Bar().drawerOpen) << location;
+        EXPECT_FALSE(Bar().lightItem || IsShown("PhotoHint")) << location;
+    }
+}
+
 TEST_F(Buttons, TheDrawerIgnoresAPressWhileItSlidesAndLeadsToTheMap) {
     Begin();
     Tap("MenuButton");
