@@ -89,6 +89,21 @@ TEST_F(EndScreen, TheFirstOneExplainsItselfAndKeepsThePressesFromItsButtons) {
     EXPECT_TRUE(WaitForObject("ScoreInfo", 1));
 }
 
+TEST_F(EndScreen, TheHelpPassesOverWhatIsNotOnTheScreen) {
+    options.prefs.erase("endscreenInfoPanelShown");
+    Begin();
+    EndLevel();
+    FindObject("StandInLinePanel")->SetActive(false);
+    for (const char* bubble : {"ScoreInfo", "ReplayInfo", "NextInfo", "InfoInfo"}) {
+        Wait(0.7f);
+        EXPECT_TRUE(IsOnScreen(bubble)) << bubble;
+        Tap("Results/Next");
+    }
+    Wait(1);
+    EXPECT_FALSE(IsShown("InfoPanel"));
+    EXPECT_TRUE(Prefs().HasKey("endscreenInfoPanelShown"));
+}
+
 TEST_F(EndScreen, TheStandOpensAndClosesAndNextLeadsToTheMap) {
     Begin();
     EndLevel();
@@ -111,6 +126,18 @@ TEST_F(EndScreen, NextGoesStraightOnWhenTheLevelSkipsTheMap) {
     EXPECT_TRUE(WaitForScene("Chandlery"));
     EXPECT_TRUE(Drain().Event("LoadNextLevel"));
     EXPECT_TRUE(Prefs().HasKey("PayForLocationChandlery"));
+}
+
+TEST_F(EndScreen, NextToABridgeAnnouncesNothingAndMarksNothing) {
+    options.files["Levels/Harbour.xml"] = R"(<scene name="Harbour" items_to_find="3" skip_map="yes"/>)";
+    options.files["Images/Map/route.xml"] = R"(<route><routePoint step="1" location="Harbour"/>
+        <routePoint step="2" location="CliffPath"/><routePoint step="3" location="Garden"/></route>)";
+    Begin();
+    EndLevel();
+    Tap("Results/Next");
+    EXPECT_TRUE(WaitForScene("CliffPath"));
+    EXPECT_FALSE(Drain().Event("LoadNextLevel"));
+    EXPECT_FALSE(Prefs().HasKey("PayForLocationGarden"));
 }
 
 TEST_F(EndScreen, ABridgeGivesThreeStarsAndMovesOnWithoutOne) {
