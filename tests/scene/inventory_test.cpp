@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/app_controller.h"
+#include "hud/game_buttons_panel.h"
 #include "platform/ui/image.h"
 #include "rules/game_logic_find.h"
 #include "rules/game_play_manager.h"
@@ -245,6 +246,18 @@ TEST_F(InventoryTest, AHintRingsAKeyAndItsPlaceOrSendsAWrongKeyBack) {
     Wait(2);
     EXPECT_EQ(Where(Winder()), "Slot2");
     EXPECT_EQ(Where(Matches()), "Dial");
+}
+
+TEST_F(InventoryTest, AHintForAPlaceWhoseKeyIsNowhereShowsNothingAndIsStillUsed) {
+    Play("", "", R"(<edit path="GameController">
+                      <GameLogicFind TextPanel="TextPanel" black="Black"/><EndGame readyToShowEndscreen="false"/>
+                    </edit>
+                    <edit path="Hearth"><PlaceKeysController waitID="lamp"/></edit>)");
+    GameLogicFind::Instance->isNullItems = true;
+    Tap("HintButton");
+    EXPECT_FALSE(IsShown("HintLasso"));
+    EXPECT_EQ(GameButtonsPanel::Instance->countHint, 1);
+    EXPECT_EQ(View("HintTimer").text, "00:04");
 }
 
 }  // namespace
