@@ -41,11 +41,20 @@ TEST_F(Layout, AFixedPictureShareIsAlsoTheSmallestZoom) {
 
 TEST_F(Layout, TheScriptedHintRisesAboveTheBarUntilItIsCleared) {
     Begin();
-    const float barTop = View("BottomPanel").box.max.y;
     const auto strip = FindComponent<ExtraHintPanelManager>("ExtraHintPanel");
     strip->SetExtraHint("alert_ok");
-    Wait(1);
+    Wait(2.5f);
+    EXPECT_NEAR(View("ExtraHintPanel").box.min.y, View("BottomPanel").box.max.y, 1);
+
+    // A new layout puts the strip back behind the bar and leaves its text.
+    Resize({1600, 900});
+    RunFrames(2);
+    const float barTop = View("BottomPanel").box.max.y;
+    EXPECT_NEAR(View("ExtraHintPanel").box.max.y, barTop, 0.1f);
     EXPECT_EQ(View("ExtraHintText").text, "OK");
+
+    strip->SetExtraHint("alert_ok");
+    Wait(1);
     EXPECT_NEAR(View("ExtraHintPanel").box.min.y, barTop, 1);
 
     // The slide in is still running, and must not bring the strip back.
