@@ -89,6 +89,18 @@ TEST_F(Tutorials, TheDrawerWaitsUntilItHasClosedBeforeItExplainsItself) {
     EXPECT_TRUE(Bar().drawerOpen);
 }
 
+TEST_F(Tutorials, ThePreviewStepWaitsUntilTheDrawerIsClosed) {
+    options.prefs.erase("HintInfoPanelShown");
+    Start();
+    player.Enter("Harbour");
+    Tap("MenuButton");
+    Wait(5);
+    EXPECT_FALSE(IsShown("PhotoHintInfoTab"));
+    EXPECT_FALSE(Prefs().HasKey("HintInfoPanelShown"));
+    Tap("MenuButton");
+    EXPECT_TRUE(WaitForObject("PhotoHintInfoTab", 0.5f));
+}
+
 TEST_F(Tutorials, ThePreviewStepWorksWhenTheEntriesWereLitAlready) {
     options.prefs.erase("HintInfoPanelShown");
     Start();
