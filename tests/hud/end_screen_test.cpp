@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/app_controller.h"
 #include "hud/end_game.h"
 #include "hud/hud_test.h"
@@ -117,27 +119,29 @@ TEST_F(EndScreen, TheStandOpensAndClosesAndNextLeadsToTheMap) {
     EXPECT_TRUE(Drain().Event("LoadMenu"));
 }
 
-TEST_F(EndScreen, NextGoesStraightOnWhenTheLevelSkipsTheMap) {
-    options.files["Levels/Harbour.xml"] =
-        R"(<scene name="Harbour" items_to_find="3" itemScore="1" baseScore="1" baseTime="9" skip_map="yes"/>)";
-    Begin();
-    EndLevel();
-    Tap("Results/Next");
-    EXPECT_TRUE(WaitForScene("Chandlery"));
-    EXPECT_TRUE(Drain().Event("LoadNextLevel"));
-    EXPECT_TRUE(Prefs().HasKey("PayForLocationChandlery"));
-}
-
-TEST_F(EndScreen, NextToABridgeAnnouncesNothingAndMarksNothing) {
+TEST_F(EndScreen, NextGoesStraightOnWhenTheLevelSkipsTheMapAndMarksOnlyALevelWithAnEndScreen) {
+    struct Case {
+        const char* following;
+        /// The first location after it that is not a bridge.
+        const char* next;
+        bool announced;
+    };
     options.files["Levels/Harbour.xml"] = R"(<scene name="Harbour" items_to_find="3" skip_map="yes"/>)";
-    options.files["Images/Map/route.xml"] = R"(<route><routePoint step="1" location="Harbour"/>
-        <routePoint step="2" location="CliffPath"/><routePoint step="3" location="Garden"/></route>)";
-    Begin();
-    EndLevel();
-    Tap("Results/Next");
-    EXPECT_TRUE(WaitForScene("CliffPath"));
-    EXPECT_FALSE(Drain().Event("LoadNextLevel"));
-    EXPECT_FALSE(Prefs().HasKey("PayForLocationGarden"));
+    for (const auto& [following, next, announced] :
+         {Case{"CliffPath", "Garden", false}, Case{"Chandlery", "Chandlery", true}}) {
+        options.files["Images/Map/route.xml"] = fmt::format(R"(<route><routePoint step="1" location="Harbour"/>
+            <routePoint step="2" location="{}"/><routePoint step="3" location="Garden"/></route>)",
+                                                            following);
+        options.prefs["routeStep"] = "1";
+        options.prefs["routeStepIndex"] = 0;
+        Begin();
+        EndLevel();
+        Tap("Results/Next");
+        EXPECT_TRUE(WaitForScene(following));
+        EXPECT_EQ(!!Drain().Event("LoadNextLevel"), announced) << following;
+        EXPECT_EQ(Prefs().HasKey(std::string("PayForLocation") + next), announced) << following;
+        Quit();
+    }
 }
 
 TEST_F(EndScreen, ABridgeGivesThreeStarsAndMovesOnWithoutOne) {
