@@ -228,11 +228,14 @@ TEST_F(InventoryTest, AKeyBeyondTheLastSlotIsLoggedAndDropped) {
     EXPECT_EQ(Bar().repoItemsName().size(), 2u);
 }
 
+/// A find mode over the room. Once a test marks its task panel empty, hints turn to the places.
+constexpr const char* kFindMode = R"(
+    <edit path="GameController">
+      <GameLogicFind TextPanel="TextPanel" black="Black"/><EndGame readyToShowEndscreen="false"/>
+    </edit>)";
+
 TEST_F(InventoryTest, AHintRingsAKeyAndItsPlaceOrSendsAWrongKeyBack) {
-    Play("", "", R"(<edit path="GameController">
-                      <GameLogicFind TextPanel="TextPanel" black="Black"/><EndGame readyToShowEndscreen="false"/>
-                    </edit>
-                    <edit path="Dial"><PlaceKeysController acceptID="matches"/></edit>)");
+    Play("", "", std::string(kFindMode) + R"(<edit path="Dial"><PlaceKeysController acceptID="matches"/></edit>)");
     GameLogicFind::Instance->isNullItems = true;
     EXPECT_NEAR(View("TaskPanel").box.min.x, View("Slot2").box.max.x, 0.5f) << "the tasks make room for two slots";
     Tap("HintButton");
@@ -249,10 +252,7 @@ TEST_F(InventoryTest, AHintRingsAKeyAndItsPlaceOrSendsAWrongKeyBack) {
 }
 
 TEST_F(InventoryTest, AHintForAPlaceWhoseKeyIsNowhereShowsNothingAndIsStillUsed) {
-    Play("", "", R"(<edit path="GameController">
-                      <GameLogicFind TextPanel="TextPanel" black="Black"/><EndGame readyToShowEndscreen="false"/>
-                    </edit>
-                    <edit path="Hearth"><PlaceKeysController waitID="lamp"/></edit>)");
+    Play("", "", std::string(kFindMode) + R"(<edit path="Hearth"><PlaceKeysController waitID="lamp"/></edit>)");
     GameLogicFind::Instance->isNullItems = true;
     Tap("HintButton");
     EXPECT_FALSE(IsShown("HintLasso"));
