@@ -34,7 +34,7 @@ bool GPCondition::Check(const GamePlayManager& engine) const {
     const Ref<RepositoryCatcher>& bar = RepositoryCatcher::Instance;
     switch (type) {
         case CN_InSlot: return bar && param.size() >= 2 && (bar->GetObjectInSlotName(param[1]) == param[0]) != invers;
-        case CN_InRepo: return bar && !param.empty() && bar->IsObjectInRepo(param[0]) != invers;
+        case CN_InRepo: return bar && !param.empty() && FindObject(param[0]) && bar->IsObjectInRepo(param[0]) != invers;
         case CN_Collected: return bar && !invers;
         case CN_IsFlag: {
             const auto isSet = [&](const std::string& flag) { return flag.empty() || engine.isFlag(flag); };

@@ -137,6 +137,7 @@ TEST_F(RuleMatching, InventoryConditionsAreFalseWhenTheyCannotBeAsked) {
     RepositoryCatcher::Instance->AddItemToRepository("key");
     EXPECT_TRUE(holds(GPCondition::CN_InRepo, {"key"}, false));
     EXPECT_FALSE(holds(GPCondition::CN_InRepo, {"ghost"}, false));
+    EXPECT_FALSE(holds(GPCondition::CN_InRepo, {"ghost"}, true));
     EXPECT_FALSE(holds(GPCondition::CN_InRepo, {}, false));
     EXPECT_FALSE(holds(GPCondition::CN_InSlot, {"key"}, true));
     EXPECT_TRUE(holds(GPCondition::CN_InSlot, {"key", "lock"}, true));
