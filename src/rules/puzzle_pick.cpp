@@ -113,7 +113,6 @@ void PuzzlePick::OnMouseUp() {
     CatchPointer(true);
     // A gliding piece is between cells, so there is no place to take from it.
     if (!mouseOverPosition || !mouseOverPosition->IsAtRest()) return MoveToPosition(startMovingPosition);
-    Audio().PlayClick();
     MoveToPosition(mouseOverPosition->Rect().AnchoredPosition());
     mouseOverPosition->MoveToPosition(startMovingPosition);
 }
