@@ -58,11 +58,11 @@ const Rule* GamePlayManager::FindRuleAmong(bool withRouteStep, Rule::EventType e
 }
 
 std::vector<const Rule*> GamePlayManager::FindRulesAtScene(std::string_view sceneId) const {
+    // The scene file's rules all belong to the loaded scene; only the global ones name theirs.
     std::vector<const Rule*> found;
-    for (const std::vector<Rule>* list : {&sceneRules, &rules}) {
-        for (const Rule& rule : *list) {
-            if (!sceneId.empty() && rule.sceneId == sceneId) found.push_back(&rule);
-        }
+    for (const Rule& rule : sceneRules) found.push_back(&rule);
+    for (const Rule& rule : rules) {
+        if (!sceneId.empty() && rule.sceneId == sceneId) found.push_back(&rule);
     }
     return found;
 }

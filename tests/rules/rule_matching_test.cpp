@@ -111,6 +111,11 @@ TEST_F(RuleMatching, PrefersTheRouteStepThenTheSceneThenAStrictMatch) {
     App().SetCurrentStep();
     EXPECT_EQ(Chosen(Rule::ET_tapped, "lamp"), "lamp");
     EXPECT_EQ(Chosen(Rule::ET_tapped, "cat"), "cat");
+
+    // The listing names every rule of the scene file, then the global rules of the scene asked about.
+    std::vector<std::string> listed;
+    for (const Rule* rule : Engine().FindRulesAtScene("Hall")) listed.push_back(rule->name.value_or(""));
+    EXPECT_THAT(listed, ElementsAre("any", "cat", "second cat", "lamp", "later step", "last", "hall only"));
 }
 
 TEST_F(RuleMatching, ConditionsChooseTheActionsButNotTheAnswer) {
