@@ -111,8 +111,9 @@ void GameLogicFind::ChooseByPlayCount(int freeChoices) {
 
 Objects GameLogicFind::AddItems(const Objects& items, Objects startItems, int maxItems) const {
     Objects result = std::move(startItems);
+    // A start object claims its group even while it is hidden, waiting for a rule to show it.
     for (const Ref<SceneObject>& item : result) {
-        if (IsActive(item) && IsInGroup(*item)) KeepOneOfGroup(*item, {});
+        if (item && IsInGroup(*item)) HideGroupMates(*item, result);
     }
     for (const Ref<SceneObject>& item : items) {
         if (!item) continue;
@@ -129,11 +130,19 @@ bool GameLogicFind::KeepOneOfGroup(const SceneObject& item, const Objects& chose
         if (!member || member == kept) continue;
         if (!kept && (member.Get() == &item || Holds(chosen, member))) {
             kept = member;
-        } else {
+        } else if (!Holds(chosen, member)) {
             member->SetActive(false);
         }
     }
     return kept.Get() == &item;
+}
+
+void GameLogicFind::HideGroupMates(const SceneObject& item, const Objects& chosen) const {
+    // Hiding a chosen object would leave an entry that nobody can strike.
+    for (const std::string& name : GetGroup(item)) {
+        const Ref<SceneObject> member = FindObject(name);
+        if (member && !Holds(chosen, member)) member->SetActive(false);
+    }
 }
 
 bool GameLogicFind::IsInGroup(const SceneObject& item) const {

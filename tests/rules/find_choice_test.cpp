@@ -80,6 +80,22 @@ TEST_F(FindChoice, OfAnExclusiveGroupOnlyTheFirstInTheListStays) {
     EXPECT_TRUE(Item("duck")->IsActive());
 }
 
+TEST_F(FindChoice, AChosenObjectClaimsItsGroupEvenWhileHidden) {
+    PlayFixture({.items = "anchor bell crab kite seal",
+                 .mode = R"(needItems="seal" exclusiveGroup="kite,seal" firstElements="kite anchor bell")",
+                 .settings = R"(items_to_find="3")",
+                 .edits = R"(<edit path="seal" active="false"/>)"});
+    EXPECT_THAT(Chosen(), UnorderedElementsAre("seal", "anchor", "bell"));
+    EXPECT_FALSE(Item("kite")->IsActive());
+
+    PlayFixture({.items = "anchor bell crab kite seal",
+                 .mode = R"(needItems="seal kite" exclusiveGroup="kite,seal,crab")",
+                 .settings = R"(items_to_find="3")"});
+    EXPECT_THAT(Chosen(), SizeIs(3));
+    EXPECT_TRUE(Item("kite")->IsActive() && Item("seal")->IsActive());
+    EXPECT_FALSE(Item("crab")->IsActive());
+}
+
 TEST_F(FindChoice, ALevelCanHideWhatIsNotChosen) {
     PlayFixture({.mode = R"(firstElements="crab")", .settings = R"(items_to_find="1" drawInactive="0")"});
     EXPECT_TRUE(Item("crab")->IsActive());
