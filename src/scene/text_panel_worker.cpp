@@ -114,8 +114,9 @@ void TextPanelWorker::ResizeText(SceneObject& word, const TaskObjectScript& scri
 
 TextPanelWorker::AddWordResult TextPanelWorker::TryAddWord(const std::string& itemName, const std::string& word,
                                                            int count) {
-    RecalculateParams();
+    // The entries come back first: lines counted while a message hides them would all look empty.
     DisplayText(false, "");
+    RecalculateParams();
     if (GetElementWithName(itemName, false)) return AddWordResult::Ignored;
 
     const Ref<TaskObjectScript> entry = MakeEntry(itemName, word, count);

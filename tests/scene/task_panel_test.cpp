@@ -76,6 +76,15 @@ TEST_F(TaskPanel, AStruckEntryStillBlocksItsNameAndAddingEndsAMessage) {
     EXPECT_THAT(Labels(), ElementsAre("Anchor"));
 }
 
+TEST_F(TaskPanel, AMessageOverAFullPanelLeavesNoRoomForAnotherEntry) {
+    PlayFixture(crowded);
+    TextPanelWorker& panel = Mode().Panel();
+    const int entries = panel.WordsCount();
+    panel.DisplayText(true, "Well done!");
+    EXPECT_EQ(panel.TryAddWord("telescope", "Lighthouse keeper's brass telescope", 1), Result::NoFreeSpace);
+    EXPECT_EQ(panel.WordsCount(), entries);
+}
+
 TEST_F(TaskPanel, ContoursKeepToOneLine) {
     Play("Chandlery");
     auto lines = Lines();
