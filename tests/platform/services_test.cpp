@@ -174,10 +174,11 @@ TEST_F(ServicesTest, ALinkReachesTheOpenerAsOneUntouchedArgument) {
     fs::permissions(folder / "xdg-open", fs::perms::owner_all);
     const ScopedVariable path("PATH", folder);
     services->device->OpenLink("--help");
+    services->device->OpenLink("file:///usr/bin/xterm");
     services->device->OpenLink("market://details?id=a b;$(c)");
     PollUntil([&] { return !ReadFile("opened").empty(); });
     EXPECT_EQ(ReadFile("opened"), "1 market://details?id=a b;$(c)\n");
-    EXPECT_THAT(log, ElementsAre("Not a link: --help"));
+    EXPECT_THAT(log, ElementsAre("Not a link: --help", "Not a link: file:///usr/bin/xterm"));
 }
 
 TEST(SystemLanguage, IsNamedAfterTheLocale) {

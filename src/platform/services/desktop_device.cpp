@@ -46,9 +46,15 @@ std::string RandomIdentifier() {
     return fmt::format("{:08X}{:08X}{:08X}{:08X}", random(), random(), random(), random());
 }
 
-/// Anything else the opener would take for an option or a local file.
-bool HasScheme(const std::string& url) {
-    return !url.empty() && std::isalpha(static_cast<unsigned char>(url[0])) && Contains(url, "://");
+/// Web pages and store pages alone. Links may come from remote values, and the opener would take anything else for an
+/// option, or open a local file, which may be a program.
+bool IsWebOrStoreLink(const std::string& url) {
+    constexpr std::string_view kSchemes[] = {"http://", "https://", "market://", "samsungapps://", "amzn://"};
+    return std::ranges::any_of(kSchemes, [&](std::string_view scheme) {
+        return url.size() > scheme.size() && std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
+                   return a == std::tolower(static_cast<unsigned char>(b));
+               });
+    });
 }
 
 void RunSystemOpener(const std::string& url) {
@@ -133,7 +139,7 @@ bool DesktopDevice::IsAppInstalled(const std::string& id) const {
 }
 
 void DesktopDevice::OpenLink(const std::string& url) {
-    if (!HasScheme(url)) return LogError("Not a link: " + url);
+    if (!IsWebOrStoreLink(url)) return LogError("Not a link: " + url);
     if (options.openLink) return options.openLink(url);
     RunSystemOpener(url);
 }
