@@ -47,7 +47,13 @@ void SetupLoadscreenSceneManager::SetupLoadscreen() {
 }
 
 void SetupLoadscreenSceneManager::Play(const XmlDocument& script) {
-    if (const XmlElement* settings = script.First("script")) SetupCanvas(*settings);
+    if (const XmlElement* settings = script.First("script")) {
+        SetupCanvas(*settings);
+    } else {
+        // Without settings a script plays in the scene's own canvas, even after one that brought a size of its own.
+        designSize.reset();
+        RestoreSceneSettings();
+    }
     const Objects newItems = BuildObjects(script);
     if (HelpFunctions::IsMenu()) SaveInt(keys::ShowOnMapPrescript(App().CurrentStep()), 1);
 

@@ -73,14 +73,20 @@ TEST_F(StoryPlayerTest, ThePressThatDismissesAStoryNeverReachesTheLevel) {
 
 TEST_F(StoryPlayerTest, ARulesScriptStartsAfreshOnThePanelOfThePreScript) {
     options.files["Images/Harbour/wide.xml"] = Saying("a", "cinematic='yes' width='1000' height='300'");
-    options.files["Images/Harbour/message.xml"] = Saying("note");
-    EnterWithRuleScript("pre_script='wide'");
-    TapThroughStory(*this);
-    ASSERT_TRUE(WaitUntil(IsStoryShown));
-    Wait(0.5f);
-    ASSERT_THAT(BuiltNames(), ElementsAre("note"));
-    EXPECT_NEAR(View("LoadscreenPanel").box.Size().y, 720, 0.1f);
-    EXPECT_FALSE(IsShown("TopBorder"));
+    // Without a size, or without a script element at all, the panel is the scene's again.
+    const std::string withoutScript = "<story><object text='note'><hold time='0,600'/></object></story>";
+    for (const std::string& message : {withoutScript, Saying("note")}) {
+        SCOPED_TRACE(message);
+        Quit();
+        options.files["Images/Harbour/message.xml"] = message;
+        EnterWithRuleScript("pre_script='wide'");
+        TapThroughStory(*this);
+        ASSERT_TRUE(WaitUntil(IsStoryShown));
+        Wait(0.5f);
+        ASSERT_THAT(BuiltNames(), ElementsAre("note"));
+        EXPECT_NEAR(View("LoadscreenPanel").box.Size().y, 720, 0.1f);
+        EXPECT_FALSE(IsShown("TopBorder"));
+    }
 
     Tap(kMiddle);
     Wait(0.3f);
