@@ -18,6 +18,7 @@ void EndScreenResizer::Describe(Schema<EndScreenResizer>& schema) {
 
 void EndScreenResizer::OnCreate() {
     Fit();
+    // A window resized while the panel is up would otherwise cut it off; a fit depends on the sizes alone.
     WhenScreenChanges(*this, [this] { Fit(); });
 }
 

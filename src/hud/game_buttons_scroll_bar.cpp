@@ -81,6 +81,8 @@ Task GameButtonsScrollBar::Place() {
     const Vec2 barTop{0, 1 - GUIParameters::Instance->minZoom};
     const float x = layout->MenuButton->Rect().AnchoredPosition().x + button * centerOfPanelRelativeToMenuButtonSize;
     Rect().Anchors(barTop, barTop);
+    // One new height below the bar's top, since the open and close clips shift the pivot by exactly one height: an
+    // older height would leave the closed drawer peeping out, or the open one half behind the bar.
     Rect().AnchoredPosition({x, -height});
     Rect().Size({width, height});
 }
