@@ -160,5 +160,28 @@ TEST_F(EndScreen, ABridgeGivesThreeStarsAndMovesOnWithoutOne) {
     EXPECT_FALSE(Prefs().HasKey("FindGameCliffPath") || Drain().Event("EventLevelEnd"));
 }
 
+TEST_F(EndScreen, ABridgeThatShowsTheMapLeadsToItOrToTheLoadScreenAtTheRoutesEnd) {
+    options.files["Levels/CliffPath.xml"] = R"(<scene name="CliffPath" skip_map="no"/>)";
+    for (const auto& [route, arrivesIn] :
+         {std::pair{
+              R"(<route><routePoint step="4" location="CliffPath"/><routePoint step="5" location="Garden"/></route>)",
+              "MainMenu"},
+          {R"(<route><routePoint step="4" location="CliffPath"/></route>)", "LoadScreen"}}) {
+        options.files["Images/Map/route.xml"] = route;
+        options.prefs["routeStep"] = "4";
+        options.prefs["routeStepIndex"] = 0;
+        Start();
+        RunFrames();
+        Goto("CliffPath");
+        ASSERT_TRUE(WaitForScene("CliffPath"));
+        Wait(1);
+        EndLevel();
+        EXPECT_TRUE(WaitForScene(arrivesIn)) << arrivesIn;
+        EXPECT_EQ(Prefs().GetInt("Stars_L5"), 3);
+        EXPECT_EQ(Prefs().GetInt("MaxPlayedLevel"), 6) << arrivesIn;
+        Quit();
+    }
+}
+
 }  // namespace
 }  // namespace gp
