@@ -130,3 +130,19 @@ class BakeTest(unittest.TestCase):
                 with self.assertRaisesRegex(BakeError, f"art/{path}: .*{complaint}"):
                     self.bake()
                 source.unlink()
+
+
+class PropInstallTest(unittest.TestCase):
+    def test_a_failed_install_is_tried_once_and_named_at_every_prop(self):
+        import props
+
+        with tempfile.TemporaryDirectory() as folder, \
+                mock.patch.object(props, "_ICONS", Path(folder) / "icons.json"), \
+                mock.patch.object(props, "_install_error", None), \
+                mock.patch.object(props, "run", side_effect=BakeError("npm failed: no registry")) as npm:
+            props._bodies.cache_clear()
+            for _ in range(3):
+                with self.assertRaisesRegex(BakeError, "installing the prop set: npm failed: no registry"):
+                    props._drawing("anchor", graded=False)
+            props._bodies.cache_clear()
+        self.assertEqual(npm.call_count, 1)

@@ -23,14 +23,23 @@ _SHARED = f"""<clipPath id="prop_box"><rect width="{_GRID}" height="{_GRID}"/></
 </filter>"""
 
 _loading = threading.Lock()
+# A failed install is remembered, since every prop of every picture would otherwise try it again.
+_install_error = None
 
 
 @functools.cache
 def _bodies():
+    global _install_error
+    if _install_error:
+        raise _install_error
     with cache.locked(ART):
         if not _ICONS.exists():
             print("bake: installing the prop set", flush=True)
-            run("npm", "ci", "--ignore-scripts", "--no-audit", "--no-fund", "--prefer-offline", cwd=ART)
+            try:
+                run("npm", "ci", "--ignore-scripts", "--no-audit", "--no-fund", "--prefer-offline", cwd=ART)
+            except BakeError as error:
+                _install_error = BakeError(f"installing the prop set: {error}")
+                raise _install_error from None
     package = json.loads(_ICONS.read_bytes())
     bodies = {name: icon["body"] for name, icon in package["icons"].items()}
     return bodies | {name: bodies[alias["parent"]] for name, alias in package["aliases"].items()}
