@@ -6,6 +6,7 @@
 #include "core/vrek_utils.h"
 #include "hud/end_screen_controller.h"
 #include "hud/game_buttons_panel.h"
+#include "hud/gui_panel_resizer.h"
 #include "platform/preferences/preferences.h"
 #include "platform/world/scenes.h"
 #include "platform/world/schema.h"
@@ -13,6 +14,7 @@
 #include "rules/game_logic_find_pair.h"
 #include "rules/game_logic_puzzle.h"
 #include "rules/game_play_manager.h"
+#include "scene/text_panel_worker.h"
 
 namespace gp {
 namespace {
@@ -31,6 +33,12 @@ void CountAchievements(AppController& app) {
     if (mode && mode->countBlackScreen == 0) app.AchivLevelsWithoutBlackScreen(app.AchivLevelsWithoutBlackScreen() + 1);
     const Ref<GameButtonsPanel> bar = GameButtonsPanel::Instance;
     if (bar && bar->countHint == 0) app.AchivLevelsWithoutHint(app.AchivLevelsWithoutHint() + 1);
+}
+
+/// The end screen has a title of its own. On a tall screen the bar stands higher than the prompt that covers its
+/// middle, so a message left there would show around the prompt.
+void ClearBarMessage() {
+    if (const Ref<TextPanelWorker> panel = GUIPanelResizer::PresentTaskPanel()) panel->DisplayText(true, "");
 }
 
 void LeaveBridge(AppController& app) {
@@ -89,6 +97,7 @@ void EndGame::DialogTrue() {
 void EndGame::OpenEndScreen() {
     AppController& app = App();
     CountAchievements(app);
+    ClearBarMessage();
     SetActive(dialog, true);
     if (EndScreenController::Instance) {
         const Ref<GameLogicPuzzle> puzzle = GameLogicPuzzle::Instance;

@@ -3,6 +3,7 @@
 #include "core/app_controller.h"
 #include "hud/end_game.h"
 #include "hud/hud_test.h"
+#include "platform/base/strings.h"
 
 namespace gp {
 namespace {
@@ -104,6 +105,30 @@ TEST_F(EndScreen, TheHelpPassesOverWhatIsNotOnTheScreen) {
     Wait(1);
     EXPECT_FALSE(IsShown("InfoPanel"));
     EXPECT_TRUE(Prefs().HasKey("endscreenInfoPanelShown"));
+}
+
+// On an upright phone the bar is taller than the prompt that lies over its middle.
+TEST_F(EndScreen, TheBarsMessageDoesNotShowAroundThePromptOnATallScreen) {
+    options.screen = {1080, 2340};
+    options.dpi = 420;
+    options.touch = true;
+    Start();
+    for (const bool findTheLast : {true, false}) {
+        const std::string location = findTheLast ? "Harbour" : "Chart";
+        SCOPED_TRACE(location);
+        player.Enter(location);
+        Wait(1.5f);
+        if (findTheLast) {
+            player.FindAll();
+        } else {
+            EndLevel();
+        }
+        ASSERT_TRUE(WaitForObject("EndScreen"));
+        for (const ObjectView& view : Tree()) {
+            const bool inBar = Contains(view.path, "GuiPanel/TaskPanel");
+            EXPECT_FALSE(inBar && view.text && !view.text->empty()) << view.path << ": " << *view.text;
+        }
+    }
 }
 
 TEST_F(EndScreen, TheStandOpensAndClosesAndNextLeadsToTheMap) {
