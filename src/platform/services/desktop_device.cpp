@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <random>
 #include <system_error>
@@ -50,11 +49,9 @@ std::string RandomIdentifier() {
 /// option, or open a local file, which may be a program.
 bool IsWebOrStoreLink(const std::string& url) {
     constexpr std::string_view kSchemes[] = {"http://", "https://", "market://", "samsungapps://", "amzn://"};
-    return std::ranges::any_of(kSchemes, [&](std::string_view scheme) {
-        return url.size() > scheme.size() && std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
-                   return a == std::tolower(static_cast<unsigned char>(b));
-               });
-    });
+    const std::string lower = ToLower(url);
+    return std::ranges::any_of(
+        kSchemes, [&](std::string_view scheme) { return lower.size() > scheme.size() && lower.starts_with(scheme); });
 }
 
 void RunSystemOpener(const std::string& url) {
