@@ -122,10 +122,8 @@ private:
     /// `startItems`, then those of `items` that their exclusive groups allow, up to `maxItems` (0: no limit).
     Objects AddItems(const Objects& items, Objects startItems, int maxItems) const;
     /// Hides all of the item's group but `chosen` and the first member that is the item or is `chosen`; true when the
-    /// item stays.
+    /// item stays. Hiding a chosen object would leave an entry that nobody can strike.
     bool KeepOneOfGroup(const SceneObject& item, const Objects& chosen) const;
-    /// Hides the members of the item's group that are not `chosen`.
-    void HideGroupMates(const SceneObject& item, const Objects& chosen) const;
     bool IsInGroup(const SceneObject& item) const;
     std::vector<std::string> GetGroup(const SceneObject& item) const;
     /// The unplayed objects, topped up with played ones when they are fewer than `maxItems`.

@@ -111,9 +111,10 @@ void GameLogicFind::ChooseByPlayCount(int freeChoices) {
 
 Objects GameLogicFind::AddItems(const Objects& items, Objects startItems, int maxItems) const {
     Objects result = std::move(startItems);
-    // A start object claims its group even while it is hidden, waiting for a rule to show it.
+    // A start object claims its group even while it is hidden, waiting for a rule to show it. It is among the chosen,
+    // so its group keeps every chosen member and only the others go.
     for (const Ref<SceneObject>& item : result) {
-        if (item && IsInGroup(*item)) HideGroupMates(*item, result);
+        if (item && IsInGroup(*item)) KeepOneOfGroup(*item, result);
     }
     for (const Ref<SceneObject>& item : items) {
         if (!item) continue;
@@ -135,14 +136,6 @@ bool GameLogicFind::KeepOneOfGroup(const SceneObject& item, const Objects& chose
         }
     }
     return kept.Get() == &item;
-}
-
-void GameLogicFind::HideGroupMates(const SceneObject& item, const Objects& chosen) const {
-    // Hiding a chosen object would leave an entry that nobody can strike.
-    for (const std::string& name : GetGroup(item)) {
-        const Ref<SceneObject> member = FindObject(name);
-        if (member && !Holds(chosen, member)) member->SetActive(false);
-    }
 }
 
 bool GameLogicFind::IsInGroup(const SceneObject& item) const {
