@@ -97,7 +97,8 @@ void ZoomCanvas::ZoomBy(float change, float lowest) {
 
 void ZoomCanvas::ZoomByKeys() {
     if (GetInput().WentUp(Key::Z)) {
-        ZoomBy(-kZoomPerKey, 1);
+        // The keys stop at 1, which must not lift a picture fitted below it: zooming out never enlarges.
+        if (canScal->ScaleFactor() >= 1) ZoomBy(-kZoomPerKey, 1);
     } else if (GetInput().WentUp(Key::X)) {
         ZoomBy(kZoomPerKey, 1);
     }

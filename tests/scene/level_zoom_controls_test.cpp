@@ -1,5 +1,6 @@
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/scroll_view.h"
+#include "scene/zoom_canvas.h"
 #include "support/find_level_test.h"
 
 namespace gp {
@@ -24,8 +25,9 @@ TEST_F(ZoomControls, WheelKeysAndAxesStayWithinTheLimits) {
     EXPECT_FLOAT_EQ(Zoom(), smallest + 0.1f);
     Wheel(-50);
     EXPECT_EQ(Zoom(), smallest);
+    ASSERT_LT(smallest, 1);
     TapKey(Key::Z);
-    EXPECT_EQ(Zoom(), 1);
+    EXPECT_EQ(Zoom(), smallest);
     Wheel(50);
     TapKey(Key::X);
     EXPECT_EQ(Zoom(), 2);
@@ -34,6 +36,24 @@ TEST_F(ZoomControls, WheelKeysAndAxesStayWithinTheLimits) {
     SetAxis(Axis::Vertical, -1);
     Wait(1);
     EXPECT_LT(glm::distance(Scroll().NormalizedPosition(), Vec2{1, 0}), 0.001f);
+}
+
+TEST_F(ZoomControls, TheKeysStopAtOneAndZoomingOutNeverEnlarges) {
+    struct Case {
+        float start;
+        Key key;
+        float expected;
+    };
+    const Case cases[] = {
+        {0.89f, Key::Z, 0.89f}, {0.89f, Key::X, 1},   {1, Key::Z, 1},       {1, Key::X, 1.1f},
+        {1.05f, Key::Z, 1},     {1.5f, Key::Z, 1.4f}, {1.5f, Key::X, 1.6f}, {2, Key::X, 2},
+    };
+    PlayFixture({});
+    for (const Case& each : cases) {
+        FindComponent<ZoomCanvas>("LevelCanvas")->SetScaleFactor(each.start);
+        TapKey(each.key);
+        EXPECT_FLOAT_EQ(Zoom(), each.expected) << each.start << (each.key == Key::Z ? " Z" : " X");
+    }
 }
 
 TEST_F(ZoomControls, APinchZoomsWithoutScrollingOrMissing) {
