@@ -40,19 +40,22 @@ void KeyPlayer::Drop(const TransformKeys& key, const PlaceKeysController& place)
     Drop(key, FindPlayer(game).Reach(place.Object()));
 }
 
+void KeyPlayer::Give(const PlaceKeysController& place) {
+    const std::string& name = place.Object().Name();
+    if (!place.IsOpen()) {
+        if (!game.WaitUntil([&] { return place.IsOpen(); })) throw std::runtime_error(name + " stays shut");
+        // The rule that opens the places may also move the picture.
+        game.Wait(1.5f);
+    }
+    Drop(KeyFor(place.waitID.at(0)), place);
+    if (!place.keyAtThePlace) throw std::runtime_error(name + " does not take its key");
+}
+
 void KeyPlayer::PlaceAll() {
     if (!RepositoryCatcher::Instance) return;
     for (const Ref<SceneObject>& slot : RepositoryCatcher::Instance->slots) {
         const Ref<PlaceKeysController> place = slot->Get<PlaceKeysController>();
-        if (place->keyAtThePlace) continue;
-        if (!place->IsOpen()) {
-            if (!game.WaitUntil([&] { return place->IsOpen(); }))
-                throw std::runtime_error(slot->Name() + " stays shut");
-            // The rule that opens the places may also move the picture.
-            game.Wait(1.5f);
-        }
-        Drop(KeyFor(place->waitID.at(0)), *place);
-        if (!place->keyAtThePlace) throw std::runtime_error(slot->Name() + " does not take its key");
+        if (!place->keyAtThePlace) Give(*place);
     }
 }
 

@@ -21,8 +21,10 @@ public:
     void Drop(const TransformKeys& key, Vec2 point);
     /// Scrolls the place into view first.
     void Drop(const TransformKeys& key, const PlaceKeysController& place);
-    /// Waits for each of the level's places to open, and gives it the key that it awaits. Call it after the last find;
-    /// it does nothing in a level without places.
+    /// Waits for the place to open, and gives it the key that it awaits.
+    void Give(const PlaceKeysController& place);
+    /// Gives each of the level's places that still waits its key. Call it after the last find; it does nothing in a
+    /// level without places.
     void PlaceAll();
     /// PlaceAll(), and then on through any story that follows, up to the end screen.
     void Finish();
