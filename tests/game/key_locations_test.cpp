@@ -1,5 +1,7 @@
+#include <array>
 #include <set>
 
+#include "core/help_functions.h"
 #include "platform/base/random.h"
 #include "platform/world/scenes.h"
 #include "scene/repository_catcher.h"
@@ -161,6 +163,37 @@ TEST_F(Cottage, AReplayInTheSameSessionAsksForAllKeysAndShowsTheLetterAgain) {
         EXPECT_FALSE(IsShown("PresceneScriptCanvas"));
         keys.PlaceAll();
         EXPECT_TRUE(WaitForObject("PresceneScriptCanvas", 8));
+        keys.Finish();
+        player.Enter("Cottage");
+    }
+}
+
+TEST_F(Cottage, TheTaskLineNamesWhatIsLeftAfterEachKeyInAnyOrder) {
+    const struct {
+        std::array<const char*, 3> places;
+        std::array<const char*, 2> left;
+    } orders[] = {
+        {{"clock_face", "hearth_logs", "chest_lock"}, {"cottage_task_fire_chest", "cottage_task_chest"}},
+        {{"hearth_logs", "chest_lock", "clock_face"}, {"cottage_task_clock_chest", "cottage_task_clock"}},
+        {{"chest_lock", "clock_face", "hearth_logs"}, {"cottage_task_clock_fire", "cottage_task_fire"}},
+        {{"chest_lock", "hearth_logs", "clock_face"}, {"cottage_task_clock_fire", "cottage_task_clock"}},
+    };
+    Play("Cottage");
+    KeyPlayer keys(*this);
+    for (const auto& [places, left] : orders) {
+        SCOPED_TRACE(testing::Message() << places[0] << ", " << places[1] << ", " << places[2]);
+        player.FindAll();
+        Wait(4);
+        EXPECT_EQ(TextOf("TextPanel"), HelpFunctions::GetMarkedText("cottage_task"));
+        for (int step = 0; step < 2; ++step) {
+            keys.Give(KeyPlayer::Place(places[step]));
+            Wait(0.5f);
+            EXPECT_EQ(TextOf("TextPanel"), HelpFunctions::GetMarkedText(left[step]));
+        }
+        // After the third key the letter's own line takes over.
+        keys.Give(KeyPlayer::Place(places[2]));
+        EXPECT_TRUE(WaitForObject("PresceneScriptCanvas", 8));
+        EXPECT_EQ(TextOf("TextPanel"), HelpFunctions::GetMarkedText("cottage_chest"));
         keys.Finish();
         player.Enter("Cottage");
     }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <tuple>
 
@@ -18,6 +19,7 @@
 #include "support/find_player.h"
 #include "support/game_player.h"
 #include "support/game_test.h"
+#include "support/key_player.h"
 #include "support/texts.h"
 
 namespace gp {
@@ -146,6 +148,20 @@ protected:
             App().DisplayDialog(title, message);
             Wait(0.8f);
             TapAndWait("Dialog/Panel/OkButton");
+        }
+
+        // The playthrough gives the cottage its keys in one order; these two show the rest of its task lines.
+        for (const auto& places : {std::array{"hearth_logs", "chest_lock", "clock_face"},
+                                   std::array{"chest_lock", "clock_face", "hearth_logs"}}) {
+            FindPlayer finder(*this);
+            finder.Enter("Cottage");
+            finder.FindAll();
+            KeyPlayer keys(*this);
+            for (const char* place : places) {
+                keys.Give(KeyPlayer::Place(place));
+                Wait(0.8f);
+            }
+            keys.Finish();
         }
 
         // The dawdler's hint, and the penalty for wild taps.
