@@ -9,6 +9,7 @@
 #include "core/help_functions.h"
 #include "core/language_controller.h"
 #include "platform/base/strings.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/world/world.h"
 #include "rules/game_logic_find.h"
@@ -27,6 +28,9 @@ namespace {
 
 using testing::IsEmpty;
 
+/// As much as a text may exceed its room.
+constexpr float kSlack = 0.5f;
+
 struct Screen {
     const char* name;
     Vec2 size;
@@ -40,13 +44,55 @@ void PrintTo(const Screen& screen, std::ostream* out) {
     *out << screen.name;
 }
 
-/// All that decides whether a text fits: its words, font, range of sizes, wrapping and rectangle.
-using TextBox = std::tuple<std::string, std::string, int, int, bool, float, float>;
+/// All that decides whether a text fits: its words, font, range of sizes, wrapping, alignment and rectangle.
+using TextBox = std::tuple<std::string, std::string, int, int, bool, TextAnchor, float, float>;
+
+/// How far the ornaments of a sliced picture of Images/Ui or Images/Hud reach in from its left, bottom, right and top
+/// edges, in its texels: the words on it keep inside the rest.
+struct Decoration {
+    const char* picture;
+    Vec4 ornaments;
+};
+
+constexpr Decoration kDecorations[] = {
+    // The brass pins at both ends of a plank, with room for them to be seen.
+    {"button", {54, 12, 54, 12}},
+    {"button_green", {54, 12, 54, 12}},
+    {"score_plate", {54, 12, 54, 12}},
+    // The ribbon's folded tails; above and below, the edges of its band.
+    {"ribbon", {100, 30, 100, 8}},
+    // The ruled frame of a parchment plate, with its corner diamonds.
+    {"caption", {30, 0, 30, 0}},
+    // A board's brass rail and the line inside it.
+    {"panel", {54, 54, 54, 54}},
+    {"panel_wood", {54, 54, 54, 54}},
+    // The rim at the ends of a recess; a line's leading may lie over it above and below.
+    {"inset", {12, 0, 12, 0}},
+};
 
 struct Sighting {
     std::string path;
     float pixelsPerUnit = 0;
+    /// How far each side of the rectangle reaches into ornaments (left, bottom, right, top), in its own units.
+    Vec4 intrusion{-1e9f};
 };
+
+/// How far the text's rectangle reaches into the ornaments of the nearest picture under it.
+Vec4 Intrusion(const Text& text) {
+    for (Ref<SceneObject> under = text.Object().Parent(); under; under = under->Parent()) {
+        const Ref<Image> image = under->Get<Image>();
+        if (!image || !image->sprite) continue;
+        const auto decoration = std::ranges::find_if(
+            kDecorations, [&](const Decoration& known) { return image->sprite.Name() == known.picture; });
+        if (decoration == std::end(kDecorations)) break;
+        const float texel = glm::length(under->Rect().ToWorld().yAxis) * image->borderScale;
+        const Box clear{under->Rect().WorldBox().min + Vec2{decoration->ornaments.x, decoration->ornaments.y} * texel,
+                        under->Rect().WorldBox().max - Vec2{decoration->ornaments.z, decoration->ornaments.w} * texel};
+        const Box own = text.Rect().WorldBox();
+        return Vec4{clear.min - own.min, own.max - clear.max} / glm::length(text.Rect().ToWorld().yAxis);
+    }
+    return Vec4{-1e9f};
+}
 
 using Sightings = std::map<TextBox, Sighting>;
 
@@ -83,6 +129,7 @@ private:
                           text.bestFit ? text.minSize : text.fontSize,
                           text.bestFit ? text.maxSize : text.fontSize,
                           text.wrap,
+                          text.alignment,
                           text.Rect().Width(),
                           text.Rect().Height()};
         present.insert(box);
@@ -91,6 +138,7 @@ private:
         Sighting& sighting = (*boxes)[box];
         if (sighting.path.empty()) sighting.path = text.Object().Path();
         sighting.pixelsPerUnit = std::max(sighting.pixelsPerUnit, glm::length(text.Rect().ToWorld().yAxis));
+        sighting.intrusion = glm::max(sighting.intrusion, Intrusion(text));
     }
 };
 
@@ -178,25 +226,46 @@ protected:
         }
     }
 
-    /// Puts each language's text into each box that its English text was seen in.
+    /// Puts each language's text into each box that its English text was seen in: it must fit, be readable, keep
+    /// clear of the ornaments under it, and take the size of the labels beside it.
     void ExpectTranslationsToFit() {
         const Ref<Text> probe = GetWorld().Create("Probe")->Add<Text>();
         probe->Rect().Anchors(Vec2{0}, Vec2{0});
         probe->bestFit = true;
         for (const auto& [language, code] : kShippedLanguages) {
             LanguageController::Instance->CheckLanguage(language);
+            // Labels beside each other: the same rectangle and font under one parent. By path, their sizes.
+            std::map<std::pair<std::string, TextBox>, std::map<std::string, std::set<int>>> columns;
             for (const auto& [box, sighting] : boxes) {
                 std::string english;
                 Vec2 size;
-                std::tie(english, probe->font, probe->minSize, probe->maxSize, probe->wrap, size.x, size.y) = box;
+                std::tie(english, probe->font, probe->minSize, probe->maxSize, probe->wrap, probe->alignment, size.x,
+                         size.y) = box;
                 probe->Rect().Size(size);
+                TextBox column = box;
+                std::get<0>(column).clear();
+                const std::string parent = sighting.path.substr(0, sighting.path.rfind('/'));
                 const auto [first, last] = keysByText.equal_range(english);
                 for (auto match = first; match != last; ++match) {
                     probe->text = HelpFunctions::GetText(match->second, "#ff0000");
                     const float pixels = static_cast<float>(probe->ShownFontSize()) * sighting.pixelsPerUnit;
-                    EXPECT_TRUE(probe->Fits() && pixels >= GetParam().readable)
-                        << language << ": " << match->second << " in " << sighting.path << " at " << pixels << " px";
+                    const std::string where = std::string{language} + ": " + match->second + " in " + sighting.path;
+                    EXPECT_TRUE(probe->Fits() && pixels >= GetParam().readable) << where << " at " << pixels << " px";
+                    const Box shown = probe->ShownBox();
+                    const Box room = probe->Rect().LocalBox();
+                    const Vec4 spare{shown.min - room.min, room.max - shown.max};
+                    const Vec4 over = sighting.intrusion - spare;
+                    EXPECT_TRUE(glm::all(glm::lessThanEqual(over, Vec4{kSlack})))
+                        << where << " runs into the ornaments by " << over.x << ", " << over.y << ", " << over.z << ", "
+                        << over.w;
+                    columns[{parent, column}][sighting.path].insert(probe->ShownFontSize());
                 }
+            }
+            for (const auto& [column, sizes] : columns) {
+                std::set<int> all;
+                for (const auto& [path, those] : sizes) all.insert(those.begin(), those.end());
+                EXPECT_TRUE(sizes.size() == 1 || all.size() == 1)
+                    << language << ": the labels in " << column.first << " are set at " << all.size() << " sizes";
             }
         }
     }

@@ -59,6 +59,13 @@ bool Text::Fits() {
     return LayoutFits();
 }
 
+Box Text::ShownBox() {
+    RefreshLayout();
+    const Box room = Rect().LocalBox();
+    const Vec2 lowerLeft = room.min + (room.Size() - blockSize) * SpareShare(alignment);
+    return {lowerLeft, lowerLeft + blockSize};
+}
+
 bool Text::LayoutFits() const {
     return text.empty() || (blockSize.x <= layoutKey.room.x + kSlack && blockSize.y <= layoutKey.room.y + kSlack);
 }
@@ -71,14 +78,13 @@ void Text::Draw(Painter& painter) {
     RefreshPicture(std::min(scale, kLargestPicture / std::max({blockSize.x, blockSize.y, 1.0f})));
     if (picture->Width() == 0 || picture->Height() == 0) return;
 
-    const Box room = Rect().LocalBox();
-    const Vec2 lowerLeft = room.min + (room.Size() - blockSize) * SpareShare(alignment);
+    const Vec2 lowerLeft = ShownBox().min;
     toScreen.origin = toScreen.Apply(lowerLeft + Vec2{0, blockSize.y} + pictureOffset * Vec2{1, -1} / pictureScale);
     // On whole pixels the picture is copied instead of blurred.
     if (scale == pictureScale) toScreen.origin = glm::round(toScreen.origin);
 
     Painter own = painter;
-    if (truncate && blockSize.y > room.Size().y + kSlack) own.clip = own.clip.Intersection(Rect().WorldBox());
+    if (truncate && blockSize.y > Rect().Size().y + kSlack) own.clip = own.clip.Intersection(Rect().WorldBox());
     const Vec2 size = Vec2{picture->Width(), picture->Height()} / pictureScale;
     own.Quad(picture.get(), toScreen, {{0, -size.y}, {size.x, 0}}, {Vec2{0}, Vec2{1}},
              tint.WithAlpha(tint.a * color.a));

@@ -21,6 +21,8 @@ public:
     Vec2 PreferredSize() const;
     /// The size that it is drawn at, after best fit.
     int ShownFontSize();
+    /// Where the laid-out words lie, in the rectangle's own units; wider than it when they do not fit.
+    Box ShownBox();
     /// Whether all of it lies inside the rectangle.
     bool Fits();
     void Draw(Painter& painter) override;
