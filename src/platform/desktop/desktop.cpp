@@ -11,6 +11,7 @@
 #include "platform/desktop/picture_files.h"
 #include "platform/desktop/terminal_console.h"
 #include "platform/desktop/window.h"
+#include "platform/desktop/window_placement.h"
 #include "platform/graphics/pango_text_engine.h"
 #include "platform/preferences/sqlite_storage.h"
 #include "platform/resources/content_check.h"
@@ -149,7 +150,10 @@ void RunOnDesktop(const DesktopOptions& options, const std::function<void()>& st
     auto check = std::async(std::launch::async, CheckContent, options.contentFolder);
     auto icon = std::async(std::launch::async, DecodeImage, files->Read(options.icon).value_or(""));
     const auto fonts = std::async(std::launch::async, [&] { OpenFonts(*text, options.fonts); });
-    Window window{options.title, options.screen, options.dpi};
+    // A size on the command line is for this run alone, so it neither reads nor replaces how the player left it.
+    const bool remembers = !options.screen;
+    const std::optional<WindowPlacement> left = remembers ? ReadWindowPlacement(options.dataFolder) : std::nullopt;
+    Window window{options.title, left ? left->windowedSize : options.screen, options.dpi, left && left->fullScreen};
     // Not earlier: the graphics driver frees large blocks while it starts, and is quicker when it gets them back.
     ReturnLargeBlocksToTheSystem();
     if (auto picture = icon.get()) window.SetIcon(std::move(*picture));
@@ -169,6 +173,7 @@ void RunOnDesktop(const DesktopOptions& options, const std::function<void()>& st
                      .debugBuild = options.debugBuild}};
     start();
     FrameLoop{options, runtime, window, mixer}.Run();
+    if (remembers) WriteWindowPlacement(options.dataFolder, window.Placement());
 }
 
 }  // namespace gp

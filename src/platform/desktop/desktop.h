@@ -18,8 +18,10 @@ struct DesktopOptions {
     std::vector<std::string> fonts;
     std::string contentFolder;
     std::string dataFolder;
-    /// When not given, these two come from the monitor.
+    /// The window's size in points, for this run alone. When not given, the window opens as the player last left
+    /// it, or at a size that suits the monitor.
     std::optional<Vec2> screen;
+    /// When not given, from the monitor.
     std::optional<float> dpi;
     bool debugBuild = false;
     /// For measuring: told after each frame how long it took, drawing included.

@@ -40,7 +40,8 @@ bool IsFaint(const DrawList& list, const DrawBatch& batch) {
 
 }  // namespace
 
-Window::Window(const std::string& title, std::optional<Vec2> requestedSize, std::optional<float> fixedDpi)
+Window::Window(const std::string& title, std::optional<Vec2> requestedSize, std::optional<float> fixedDpi,
+               bool fullScreen)
     : video(SDL_INIT_VIDEO), fixedDpi(fixedDpi) {
     if (!video || !HasDisplay()) {
         throw std::runtime_error("There is no display to open a window on. Start the game from a desktop session.");
@@ -50,8 +51,11 @@ Window::Window(const std::string& title, std::optional<Vec2> requestedSize, std:
     SDL_StopTextInput();
 
     const Vec2 points = requestedSize.value_or(SizeForMonitor());
-    renderer.emplace(title, TruncateToInt(points.x), TruncateToInt(points.y),
-                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    windowedSize = points;
+    // Made in full screen rather than switched after, so that it never shows at the other size first.
+    renderer.emplace(
+        title, TruncateToInt(points.x), TruncateToInt(points.y),
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     const Vec2 smallest = glm::min(kSmallestSize, points);
     SDL_SetWindowMinimumSize(renderer->Window(), TruncateToInt(smallest.x), TruncateToInt(smallest.y));
     Measure();
@@ -122,6 +126,7 @@ void Window::Measure() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer->Handle(), &width, &height);
     size = glm::max(Vec2{width, height}, 1.0f);
+    if (!IsFullScreen() && !IsMinimised()) windowedSize = SizeInPoints();
     density = fixedDpi ? Vec2{*fixedDpi} : MonitorDensity(renderer->Window());
 }
 

@@ -4,14 +4,17 @@
 #include <optional>
 
 #include "platform/desktop/renderer.h"
+#include "platform/desktop/window_placement.h"
 #include "platform/graphics/display.h"
 
 namespace gp {
 
 class Window final : public Display {
 public:
-    /// What is not given suits the monitor. Throws std::runtime_error when there is no display.
-    Window(const std::string& title, std::optional<Vec2> requestedSize, std::optional<float> fixedDpi);
+    /// What is not given suits the monitor; `requestedSize` is also the size to go back to from full screen.
+    /// Throws std::runtime_error when there is no display.
+    Window(const std::string& title, std::optional<Vec2> requestedSize, std::optional<float> fixedDpi,
+           bool fullScreen = false);
 
     Vec2 Size() const override { return size; }
     Vec2 Density() const override { return density; }
@@ -33,6 +36,8 @@ public:
     void BeginFrame();
     /// The last picture lacked something that was not ready, so it must be drawn again even if nothing changes.
     bool IsIncomplete() const { return incomplete; }
+    /// As the window is now, to be opened so again.
+    WindowPlacement Placement() const { return {.fullScreen = IsFullScreen(), .windowedSize = windowedSize}; }
 
 private:
     /// True once the texture is ready.
@@ -43,6 +48,8 @@ private:
     std::optional<float> fixedDpi;
     Vec2 size{1};
     Vec2 density{1};
+    /// The size in points when last seen outside full screen.
+    Vec2 windowedSize{1};
     bool incomplete = false;
     bool hasPresented = false;
     std::chrono::steady_clock::time_point frameBegan = std::chrono::steady_clock::now();

@@ -1,9 +1,12 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
 #include "platform/base/strings.h"
+#include "platform/desktop/launch.h"
 #include "platform/preferences/sqlite_storage.h"
 #include "playtest/temporary_folder.h"
 #include "support/child_process.h"
@@ -30,11 +33,12 @@ bool Eventually(const std::function<bool()>& condition) {
 class ProgramTest : public GameTest {
 protected:
     /// `variables` are "NAME=VALUE" each.
-    Words Gullpoint(const std::string& content, Words variables = {}) const {
+    Words Gullpoint(const std::string& content, Words variables = {},
+                    const Words& arguments = {"--screen", "800x450"}) const {
         // In a sanitized build the window system's libraries would report their own leaks.
-        variables.insert(variables.end(),
-                         {"ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy", BuiltProgram("gullpoint"),
-                          "--content", content, "--data", data, "--screen", "800x450"});
+        variables.insert(variables.end(), {"ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy",
+                                           BuiltProgram("gullpoint"), "--content", content, "--data", data});
+        variables.insert(variables.end(), arguments.begin(), arguments.end());
         return OnDisplay(variables);
     }
     Words OnDisplay(const Words& command) const {
@@ -50,13 +54,14 @@ protected:
         return words;
     }
 
-    void StartXServer() {
+    void StartXServer(Vec2 size = {kWidth, kHeight}) {
         const std::string output = folder.Path() + "/xvfb.txt";
-        xServer.emplace(
-            Words{"sh", "-c",
-                  "exec Xvfb -displayfd 1 -screen 0 800x450x24 -nocursor -noreset -fbdir \"$0\" 2>/dev/null",
-                  folder.Path()},
-            output);
+        xServer.emplace(Words{"sh", "-c",
+                              fmt::format("exec Xvfb -displayfd 1 -screen 0 {}x{}x24 -nocursor -noreset -fbdir \"$0\" "
+                                          "2>/dev/null",
+                                          FloorToInt(size.x), FloorToInt(size.y)),
+                              folder.Path()},
+                        output);
         ASSERT_TRUE(Eventually([&] { return ReadFile(output).ends_with('\n'); }));
         display = ":" + std::string{Trim(ReadFile(output))};
     }
@@ -79,6 +84,8 @@ protected:
     const std::string log = folder.Path() + "/log.txt";
     std::string display;
     std::optional<ChildProcess> xServer;
+    /// Ends before the X server does.
+    std::optional<ChildProcess> windowManager;
 };
 
 TEST_F(ProgramTest, ShowsWhatAShotShowsTakesAClickAndQuitsCleanly) {
@@ -116,6 +123,119 @@ TEST_F(ProgramTest, SaysPlainlyWhatIsMissing) {
         EXPECT_EQ(ChildProcess(Gullpoint(fixtures, variables), log).Wait(), 1);
         EXPECT_THAT(ReadFile(log), HasSubstr("no display"));
     }
+}
+
+/// The window as the player leaves it, with a window manager, since X alone ignores requests for full screen.
+class WindowTest : public ProgramTest {
+protected:
+    static constexpr Vec2 kMonitor{1600, 900};
+    /// What the game opens on such a monitor when it knows nothing better.
+    static constexpr Vec2 kUsualWindow{1280, 720};
+    static constexpr const char* kToggle = "Japanese/Toggle";
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(StartXServer(kMonitor));
+        const std::string ready = folder.Path() + "/openbox-ready";
+        windowManager.emplace(OnDisplay({"openbox", "--sm-disable", "--startup", "touch " + ready}),
+                              folder.Path() + "/openbox.txt");
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(ready); }));
+        options.content = {fixtures};
+        options.screen = kMonitor;
+        Start();
+        RunFrames();
+    }
+
+    /// The game's window as the X server has it; nothing while there is none.
+    std::optional<Vec2> WindowSize() const {
+        const std::string output = folder.Path() + "/geometry.txt";
+        std::filesystem::remove(output);
+        ChildProcess(OnDisplay({"xdotool", "search", "--name", kWindowName, "getwindowgeometry"}), output).Wait();
+        const std::string text = ReadFile(output);
+        const std::size_t at = text.find("Geometry: ");
+        if (at == std::string::npos) return {};
+        return ParseScreenSize(Trim(text.substr(at + std::strlen("Geometry: "))));
+    }
+
+    bool WindowBecomes(Vec2 size) const {
+        return Eventually([&] { return WindowSize() == size; });
+    }
+
+    /// `command` follows xdotool's search for the game's window, which it calls %1.
+    void OnWindow(const Words& command) const {
+        Words words{"xdotool", "search", "--name", kWindowName};
+        words.insert(words.end(), command.begin(), command.end());
+        ASSERT_EQ(ChildProcess(OnDisplay(words), log).Wait(), 0);
+    }
+
+    /// Clicks the toggle in a window of that size, which the harness takes on to find it.
+    void ClickToggle(Vec2 window) {
+        Resize(window);
+        RunFrames();
+        const Vec2 at = View(kToggle).box.Center();
+        OnWindow({"mousemove", "--window", "%1", std::to_string(FloorToInt(at.x)),
+                  std::to_string(FloorToInt(window.y - at.y)), "click", "1"});
+    }
+
+    Words Remembering() const { return Gullpoint(fixtures, {}, {}); }
+
+    const std::string record = data + "/window.json";
+
+private:
+    static constexpr const char* kWindowName = "^The Light at Gull Point$";
+};
+
+TEST_F(WindowTest, ComesBackAsThePlayerLeftIt) {
+    constexpr Vec2 kResized{960, 540};
+    Tap(kToggle);
+    const Bitmap fullScreen = Capture();
+    {
+        ChildProcess game{Remembering(), log};
+        ASSERT_TRUE(WindowBecomes(kUsualWindow)) << ReadFile(log);
+        EXPECT_THAT(ReadFile(log), HasSubstr(record));
+        ASSERT_NO_FATAL_FAILURE(OnWindow({"windowsize", "%1", "960", "540"}));
+        ASSERT_TRUE(WindowBecomes(kResized));
+        ASSERT_NO_FATAL_FAILURE(ClickToggle(kResized));
+        ASSERT_TRUE(Eventually([&] { return ScreenShows(fullScreen); }));
+        EXPECT_EQ(game.Stop(SIGTERM), 0);
+    }
+    {
+        // In full screen from the start, and the toggle says so.
+        ChildProcess game{Remembering(), log};
+        ASSERT_TRUE(Eventually([&] { return ScreenShows(fullScreen); })) << ReadFile(log);
+        // Out of it, the window has the size it had before.
+        ASSERT_NO_FATAL_FAILURE(ClickToggle(kMonitor));
+        ASSERT_TRUE(WindowBecomes(kResized));
+        EXPECT_EQ(game.Stop(SIGTERM), 0);
+    }
+    ChildProcess game{Remembering(), log};
+    EXPECT_TRUE(WindowBecomes(kResized));
+    EXPECT_EQ(game.Stop(SIGTERM), 0);
+    EXPECT_THAT(ReadFile(log), testing::Not(HasSubstr("error")));
+}
+
+TEST_F(WindowTest, ADamagedRecordIsSetAsideForTheUsualWindow) {
+    for (const std::string damaged :
+         {R"({"fullScreen": true, "size": "960x5)", R"({"fullScreen": true})",
+          R"({"fullScreen": 1, "size": "960x540"})", R"({"fullScreen": true, "size": "0x540"})",
+          R"({"fullScreen": false, "size": "-960x540"})", R"({"fullScreen": false, "size": "100000x540"})"}) {
+        SCOPED_TRACE(damaged);
+        std::filesystem::remove(log);
+        WriteFile(record, damaged);
+        ChildProcess game{Remembering(), log};
+        EXPECT_TRUE(WindowBecomes(kUsualWindow));
+        EXPECT_EQ(game.Stop(SIGTERM), 0);
+        EXPECT_THAT(ReadFile(log), HasSubstr(record + " is damaged"));
+        EXPECT_EQ(ReadFile(record + ".damaged"), damaged);
+    }
+}
+
+TEST_F(WindowTest, ASizeOnTheCommandLineIsForThatRunAlone) {
+    const std::string left = R"({"fullScreen": true, "size": "960x540"})";
+    WriteFile(record, left);
+    ChildProcess game{Gullpoint(fixtures), log};
+    EXPECT_TRUE(WindowBecomes({kWidth, kHeight}));
+    EXPECT_EQ(game.Stop(SIGTERM), 0);
+    EXPECT_EQ(ReadFile(record), left);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#include "platform/desktop/window_placement.h"
+
+#include <fmt/core.h>
+
+#include <system_error>
+
+#include "platform/base/log.h"
+#include "platform/desktop/launch.h"
+#include "platform/resources/json.h"
+#include "platform/services/data_folder.h"
+
+namespace gp {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFile = "window.json";
+
+/// The size is written as --screen takes it, so that both accept the same sizes.
+std::optional<WindowPlacement> Parse(std::string_view text) {
+    const std::optional<Json> record = Json::Parse(text);
+    if (!record) return {};
+    const std::optional<bool> fullScreen = (*record)["fullScreen"].AsBool();
+    const std::optional<Vec2> size = ParseScreenSize((*record)["size"].AsString().value_or(""));
+    if (!fullScreen || !size) return {};
+    return WindowPlacement{.fullScreen = *fullScreen, .windowedSize = *size};
+}
+
+/// Kept for whoever wants to know what went wrong; the next quit writes a new record in its place.
+void SetAside(const fs::path& file) {
+    std::error_code ignored;
+    fs::rename(file, fs::path{file} += ".damaged", ignored);
+}
+
+}  // namespace
+
+std::optional<WindowPlacement> ReadWindowPlacement(const fs::path& dataFolder) {
+    const DataFolder folder{dataFolder};
+    const fs::path file = folder.Locate(kFile);
+    try {
+        const std::optional<std::string> text = folder.Read(kFile);
+        if (!text) {
+            LogInfo(fmt::format("Window: {} does not exist yet; opening the usual window", file.string()));
+            return {};
+        }
+        if (auto placement = Parse(*text)) return placement;
+        SetAside(file);
+        LogWarning(fmt::format("Window: {} is damaged and was set aside; opening the usual window", file.string()));
+    } catch (const std::exception& error) {
+        LogWarning(fmt::format("Window: cannot read {} ({}); opening the usual window", file.string(), error.what()));
+    }
+    return {};
+}
+
+void WriteWindowPlacement(const fs::path& dataFolder, const WindowPlacement& placement) {
+    const Json record{Json::Object{{"fullScreen", placement.fullScreen},
+                                   {"size", fmt::format("{}x{}", TruncateToInt(placement.windowedSize.x),
+                                                        TruncateToInt(placement.windowedSize.y))}}};
+    try {
+        DataFolder{dataFolder}.Write(kFile, record.Dump(true) + "\n");
+    } catch (const std::exception& error) {
+        LogWarning(fmt::format("Window: cannot keep how it was left: {}", error.what()));
+    }
+}
+
+}  // namespace gp
