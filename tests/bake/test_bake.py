@@ -3,6 +3,7 @@
 import contextlib
 import io
 import os
+import re
 import sys
 import tempfile
 import unittest
@@ -115,6 +116,27 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(len(samples), 2 * 44100)
         self.assertGreater(max(samples[:4410]), 100)
 
+    def level(self, name, statistic, *effects):
+        report = run("sox", self.output / f"Sounds/{name}.ogg", "-n", *effects, "stats").stderr.decode()
+        return float(re.search(rf"^{statistic} +(\S+)", report, re.MULTILINE).group(1))
+
+    def test_music_and_effects_are_brought_to_their_loudness_below_their_ceiling(self):
+        # Loud chords whose attacks would rise above full scale at that loudness, unless they are limited.
+        self.write("art/music/reel.abc", "X:1\nT:Reel\nM:2/4\nL:1/8\nQ:1/4=160\nK:C\n"
+                   + "[CEGc]2 z2 | [DFAd]2 z2 | [EGBe]2 z2 | [CEGc]4 |]\n")
+        self.write("art/effects/hum.sox", "# loudness -18 dB\nsynth 0.5 sine 440\n")
+        # A sharp click over a faint hiss, held down by its peak; its edges ring when encoded.
+        self.write("art/effects/tick.sox", "# loudness -12 dB\nsynth 0.01 square 2000\nsynth 0.5 whitenoise gain -40\n")
+        self.bake()
+        cases = [("reel", -17, -1), ("hum", -18, None), ("tick", None, -2)]
+        for name, loudness, ceiling in cases:
+            with self.subTest(name):
+                if loudness is not None:
+                    self.assertAlmostEqual(self.level(name, "RMS lev dB", "highpass", 100), loudness, delta=0.5)
+                if ceiling is not None:
+                    self.assertLessEqual(self.level(name, "Pk lev dB"), ceiling)
+                    self.assertGreater(self.level(name, "Pk lev dB"), ceiling - 2)
+
     def test_faults_name_the_source_and_the_cause(self):
         piece = '<rect class="piece" id="cup" width="9" height="9"/>'
         cases = [
@@ -123,6 +145,7 @@ class BakeTest(unittest.TestCase):
             ("pictures/Bad.svg", svg(piece + '<rect width="20" height="20"/>'), "'cup' is wholly covered"),
             ("pictures/Bad.svg", svg('<use href="props.svg#ankor"/>'), "no prop 'ankor'.*anchor"),
             ("music/bad.abc", "X:1\nT:Bad\nM:3/4\nL:1/4\nQ:1/4=90\nK:C\nc3 | c2 | c3 | c3 |]\n", "Bar 1 has 2"),
+            ("effects/bad.sox", "# peak -12 dB\nsynth 0.1 sine 440\n", "'loudness -18 dB'"),
         ]
         for path, text, complaint in cases:
             with self.subTest(complaint):

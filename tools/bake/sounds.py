@@ -11,8 +11,13 @@ from common import BakeError, run
 _SOUNDFONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
 _RATE = 44100
 _TICKS_PER_WHOLE_NOTE = 4 * 480
-_MUSIC_LOUDNESS_DB = -25
-_MUSIC_CEILING_DB = -3
+# Loudness is the RMS level above the deep bass. At the default volume of one half the game plays music 6 dB lower.
+_MUSIC_LOUDNESS_DB = -17
+# No file peaks above its ceiling, so that music and a few effects together stay clear of full scale.
+_MUSIC_CEILING_DB = -1
+_EFFECT_CEILING_DB = -2
+# Encoding may lift a peak by a fraction of a dB, so the mastering aims this much lower.
+_ENCODING_MARGIN_DB = 0.5
 # Repeatable noise and dither, so that the same source always gives the same file.
 _SOX = ("sox", "-R")
 
@@ -26,22 +31,65 @@ def bake_music(source, output):
         # What rings on after the last bar is heard under the first, as if the players had gone round again.
         run(*_SOX, played, tail, "trim", length)
         run(*_SOX, "-m", "-v", 1, played, "-v", 1, tail, loop, "trim", 0, length)
-        # The ear makes little of deep bass, so it does not count towards loudness.
-        gain = min(_MUSIC_LOUDNESS_DB - _measure(loop, "RMS lev dB", "highpass", 100),
-                   _MUSIC_CEILING_DB - _measure(loop, "Pk lev dB"))
-        _encode(loop, source, output, "gain", gain)
+        _encode(_master(loop, work, _MUSIC_LOUDNESS_DB, _MUSIC_CEILING_DB, loops=True), source, output,
+                _MUSIC_CEILING_DB)
 
 
 def bake_effect(source, output):
-    peak = _header(source, r"^[%#] peak (-\d+) dB", "a comment such as 'peak -12 dB'").group(1)
+    loudness = int(_header(source, r"^[%#] loudness (-\d+) dB", "a comment such as 'loudness -18 dB'").group(1))
     with tempfile.TemporaryDirectory() as name:
         work = Path(name)
         if source.suffix == ".abc":
             sound = _play(_compile(source, work), work, reverberance=40)
         else:
             sound = _synthesize(source, work)
-        drop_silent_end = ("reverse", "silence", 1, "1s", "-48d", "fade", "t", 0.02, "reverse")
-        _encode(sound, source, output, "gain", "-n", -1, *drop_silent_end, "gain", "-n", peak)
+        trimmed = work / "trimmed.wav"
+        run(*_SOX, sound, trimmed, "gain", "-n", -1, "reverse", "silence", 1, "1s", "-48d", "fade", "t", 0.02, "reverse")
+        _encode(_master(trimmed, work, loudness, _EFFECT_CEILING_DB, loops=False), source, output, _EFFECT_CEILING_DB)
+
+
+def _master(sound, work, loudness, ceiling, loops):
+    """Brings a sound to a loudness, or as near as its peaks allow below the ceiling, limiting them where that helps."""
+    ceiling -= _ENCODING_MARGIN_DB
+    choices = [_level(sound, loudness, ceiling)]
+    # A peak that slips past the limiter's attack is caught by the next pass.
+    for limited in (work / f"limited{index}.wav" for index in range(3)):
+        source, gain, _ = choices[-1]
+        if _measure(source, "Pk lev dB") + loudness - _loudness(source) <= ceiling:
+            break
+        # 4:1 above a soft knee 6 dB below the ceiling, quick to catch a peak and slow to let go, so that it does not
+        # pump. The levels are the source's, since the gain comes after it, and so nothing clips on the way.
+        gain = loudness - _loudness(source)
+        knee = ceiling - 6 - gain
+        limit = ("compand", "0.001,0.3", f"3:-90,-90,{knee:.2f},{knee:.2f},0,{knee * 3 / 4:.2f}", f"{gain:.2f}", -90)
+        if loops:
+            # Going round twice, the second time starts as the end left the limiter, so the seam stays clean.
+            length = f"{_samples(source)}s"
+            run(*_SOX, source, limited, "repeat", 1, *limit, "trim", length, length)
+        else:
+            run(*_SOX, source, limited, *limit)
+        choices.append(_level(limited, loudness, ceiling))
+    # The sharpest attacks slip past any pass, and then the sound is louder without the limiter.
+    source, gain, _ = max(choices, key=lambda choice: choice[2])
+    mastered = work / "mastered.wav"
+    run(*_SOX, source, mastered, "gain", f"{gain:.2f}")
+    return mastered
+
+
+def _level(sound, loudness, ceiling):
+    """The gain that brings a sound nearest a loudness without a peak above the ceiling, and the loudness it gives."""
+    level = _loudness(sound)
+    gain = min(loudness - level, ceiling - _measure(sound, "Pk lev dB"))
+    return sound, gain, level + gain
+
+
+def _loudness(sound):
+    # The ear makes little of deep bass, so it does not count.
+    return _measure(sound, "RMS lev dB", "highpass", 100)
+
+
+def _samples(sound):
+    return int(run("soxi", "-s", sound).stdout.decode())
 
 
 def _header(source, pattern, wanted):
@@ -99,7 +147,16 @@ def _measure(sound, statistic, *effects):
     return float(re.search(rf"^{statistic} +(\S+)", report, re.MULTILINE).group(1))
 
 
-def _encode(sound, source, output, *effects):
+def _encode(sound, source, output, ceiling):
     folder = output / "Sounds"
     folder.mkdir(exist_ok=True)
-    run(*_SOX, sound, "-C", 4, folder / f"{source.stem}.ogg", *effects)
+    encoded = folder / f"{source.stem}.ogg"
+    # A sharp edge may ring above the margin; the sound a little softer then rings less.
+    gain = 0
+    for _ in range(5):
+        run(*_SOX, sound, "-C", 4, encoded, "gain", f"{gain:.2f}")
+        peak = _measure(encoded, "Pk lev dB")
+        if peak <= ceiling:
+            return
+        gain += ceiling - _ENCODING_MARGIN_DB / 5 - peak
+    raise BakeError(f"peaks at {peak} dB when encoded")
