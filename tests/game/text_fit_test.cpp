@@ -62,7 +62,7 @@ constexpr Decoration kDecorations[] = {
     // The ribbon's folded tails; above and below, the edges of its band.
     {"ribbon", {100, 30, 100, 8}},
     // The ruled frame of a parchment plate, with its corner diamonds.
-    {"caption", {30, 0, 30, 0}},
+    {"caption", {32, 0, 32, 0}},
     // A board's brass rail and the line inside it.
     {"panel", {54, 54, 54, 54}},
     {"panel_wood", {54, 54, 54, 54}},
