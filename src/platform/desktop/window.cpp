@@ -7,7 +7,6 @@ namespace gp {
 namespace {
 
 constexpr Vec2 kUsualSize{1280, 720};
-constexpr Vec2 kSmallestSize{320, 240};
 constexpr float kUsualDpi = 96;
 constexpr std::chrono::milliseconds kSpareTimePerFrame{12};
 
@@ -56,7 +55,7 @@ Window::Window(const std::string& title, std::optional<Vec2> requestedSize, std:
     renderer.emplace(
         title, TruncateToInt(points.x), TruncateToInt(points.y),
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
-    const Vec2 smallest = glm::min(kSmallestSize, points);
+    const Vec2 smallest = glm::min(kSmallestWindow, points);
     SDL_SetWindowMinimumSize(renderer->Window(), TruncateToInt(smallest.x), TruncateToInt(smallest.y));
     Measure();
 }

@@ -22,14 +22,15 @@ std::optional<WindowPlacement> Parse(std::string_view text) {
     if (!record) return {};
     const std::optional<bool> fullScreen = (*record)["fullScreen"].AsBool();
     const std::optional<Vec2> size = ParseScreenSize((*record)["size"].AsString().value_or(""));
-    if (!fullScreen || !size) return {};
+    if (!fullScreen || !size || size->x < kSmallestWindow.x || size->y < kSmallestWindow.y) return {};
     return WindowPlacement{.fullScreen = *fullScreen, .windowedSize = *size};
 }
 
 /// Kept for whoever wants to know what went wrong; the next quit writes a new record in its place.
-void SetAside(const fs::path& file) {
-    std::error_code ignored;
-    fs::rename(file, fs::path{file} += ".damaged", ignored);
+bool SetAside(const fs::path& file) {
+    std::error_code error;
+    fs::rename(file, fs::path{file} += ".damaged", error);
+    return !error;
 }
 
 }  // namespace
@@ -44,8 +45,8 @@ std::optional<WindowPlacement> ReadWindowPlacement(const fs::path& dataFolder) {
             return {};
         }
         if (auto placement = Parse(*text)) return placement;
-        SetAside(file);
-        LogWarning(fmt::format("Window: {} is damaged and was set aside; opening the usual window", file.string()));
+        LogWarning(fmt::format("Window: {} is damaged{}; opening the usual window", file.string(),
+                               SetAside(file) ? " and was set aside" : ""));
     } catch (const std::exception& error) {
         LogWarning(fmt::format("Window: cannot read {} ({}); opening the usual window", file.string(), error.what()));
     }

@@ -7,6 +7,9 @@
 
 namespace gp {
 
+/// The least that the player can shrink the window to. A record of less was not written by the game.
+inline constexpr Vec2 kSmallestWindow{320, 240};
+
 /// How the player left the window, kept in the data folder so that the next start opens it the same way.
 struct WindowPlacement {
     bool fullScreen = false;

@@ -217,7 +217,8 @@ TEST_F(WindowTest, ADamagedRecordIsSetAsideForTheUsualWindow) {
     for (const std::string damaged :
          {R"({"fullScreen": true, "size": "960x5)", R"({"fullScreen": true})",
           R"({"fullScreen": 1, "size": "960x540"})", R"({"fullScreen": true, "size": "0x540"})",
-          R"({"fullScreen": false, "size": "-960x540"})", R"({"fullScreen": false, "size": "100000x540"})"}) {
+          R"({"fullScreen": false, "size": "-960x540"})", R"({"fullScreen": false, "size": "100000x540"})",
+          R"({"fullScreen": false, "size": "40x30"})"}) {
         SCOPED_TRACE(damaged);
         std::filesystem::remove(log);
         WriteFile(record, damaged);
