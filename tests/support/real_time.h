@@ -8,8 +8,8 @@ namespace gp {
 /// Repeats `step` in real time, which the network and other processes need, until `done`. False when it gives up;
 /// the limit only keeps a failure from hanging.
 template <class Step, class Done>
-[[nodiscard]] bool PumpUntil(Step step, Done done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{60};
+[[nodiscard]] bool PumpUntil(Step step, Done done, std::chrono::seconds limit = std::chrono::seconds{60}) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         step();

@@ -26,8 +26,8 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 450;
 
 /// Looks seldom, since each look reads a whole screen.
-bool Eventually(const std::function<bool()>& condition) {
-    return PumpUntil([] { std::this_thread::sleep_for(std::chrono::milliseconds{50}); }, condition);
+bool Eventually(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds{60}) {
+    return PumpUntil([] { std::this_thread::sleep_for(std::chrono::milliseconds{50}); }, condition, limit);
 }
 
 /// Runs the real program beside the harness, which says what its window should show.
@@ -133,6 +133,8 @@ protected:
     /// What the game opens on such a monitor when it knows nothing better.
     static constexpr Vec2 kUsualWindow{1280, 720};
     static constexpr const char* kToggle = "Japanese/Toggle";
+    /// How long what was sent to a starting game has to show.
+    static constexpr std::chrono::seconds kTry{3};
 
     void SetUp() override {
 #if defined(__SANITIZE_ADDRESS__)
@@ -183,16 +185,6 @@ protected:
                   std::to_string(FloorToInt(window.y - at.y)), "click", "1"});
     }
 
-    /// Whether `done` comes true within a few seconds.
-    static bool Soon(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{3};
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds{50});
-        }
-        return true;
-    }
-
     /// A game that is still starting may miss what it is sent, or have its window put back to the size it opened
     /// at, so `send` is repeated while `missed` says so. Each try has a few seconds to show, so that one that took
     /// is not undone by the next.
@@ -200,7 +192,7 @@ protected:
                    const std::function<bool()>& missed) const {
         for (int attempt = 0; attempt < 10; ++attempt) {
             send();
-            if (Soon(done)) return true;
+            if (Eventually(done, kTry)) return true;
             if (!missed()) return Eventually(done);
         }
         return false;
@@ -226,7 +218,7 @@ TEST_F(WindowTest, ComesBackAsThePlayerLeftIt) {
         EXPECT_THAT(ReadFile(log), HasSubstr(record));
         const auto resizeAndToggle = [&] {
             OnWindow({"windowsize", "%1", "960", "540"});
-            if (Soon([&] { return WindowSize() == kResized; })) ClickToggle(kResized);
+            if (Eventually([&] { return WindowSize() == kResized; }, kTry)) ClickToggle(kResized);
         };
         ASSERT_TRUE(SendUntil(
             resizeAndToggle, [&] { return ScreenShows(fullScreen); }, [&] { return WindowSize() != kMonitor; }));
