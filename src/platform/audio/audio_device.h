@@ -24,6 +24,7 @@ public:
 
     /// Never holds up the frame. A clip that does not decode is logged and stays silent.
     virtual Voice Play(const Clip& clip, float volume, bool loop) = 0;
+    /// The voice ends at once, but a device that sounds lets it fade out over a few milliseconds: cut dead, it clicks.
     virtual void Stop(Voice voice) = 0;
     virtual void SetVolume(Voice voice, float volume) = 0;
     virtual bool IsPlaying(Voice voice) const = 0;

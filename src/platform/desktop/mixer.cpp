@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "platform/base/log.h"
 #include "platform/base/math.h"
@@ -10,21 +11,39 @@ namespace gp {
 namespace {
 
 constexpr int kSampleRate = 44100;
+/// 16-bit samples, left and right.
+constexpr int kSides = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kForever = -1;
+/// Long enough that a stop does not click, short enough that nothing is heard after it: 5 ms.
+constexpr int kFadeOutFrames = kSampleRate / 200;
 
 void SetChannelVolume(int channel, float volume) {
     Mix_Volume(channel, CeilToInt(Clamp(volume, 0, 1) * MIX_MAX_VOLUME));
-}
-
-void FillFromStream(int, void* samples, int size, void* stream) {
-    static_cast<OggStream*>(stream)->Read({static_cast<Uint8*>(samples), static_cast<std::size_t>(size)});
 }
 
 }  // namespace
 
 void Mixer::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
+}
+
+void Mixer::Channel::Render(std::span<Uint8> samples) {
+    int framesLeft = fadeFramesLeft;
+    if (framesLeft == 0) {
+        // Faded out: the channel waits to be taken again, and a stream need not decode any further.
+        std::fill(samples.begin(), samples.end(), 0);
+        return;
+    }
+    if (stream) stream->Read(samples);
+    if (framesLeft == kSounding) return;
+    // The gain falls by one step a frame, on both sides alike.
+    const std::span<Sint16> pcm{reinterpret_cast<Sint16*>(samples.data()), samples.size() / sizeof(Sint16)};
+    for (std::size_t frame = 0; frame + kSides <= pcm.size(); frame += kSides) {
+        for (Sint16& sample : pcm.subspan(frame, kSides)) sample = Sint16(sample * framesLeft / kFadeOutFrames);
+        framesLeft = std::max(framesLeft - 1, 0);
+    }
+    fadeFramesLeft = framesLeft;
 }
 
 Mixer::Mixer() {
@@ -45,14 +64,16 @@ Mixer::~Mixer() {
 
 bool Mixer::OpenDevice() {
     audio.emplace(SDL_INIT_AUDIO);
-    return *audio && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
+    return *audio && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSides, kBufferFrames, nullptr, 0) == 0;
 }
 
 Voice Mixer::Play(const Clip& clip, float volume, bool loop) {
     const auto channel = isOpen && clip ? ClaimChannel() : std::nullopt;
     if (!channel) return 0;
     SetChannelVolume(*channel, volume);
-    if (!(clip->bytes.starts_with("OggS") ? StartStream(*channel, clip, loop) : StartChunk(*channel, clip, loop))) {
+    const bool started =
+        clip->bytes.starts_with("OggS") ? StartStream(*channel, clip, loop) : StartChunk(*channel, clip, loop);
+    if (!started || !Mix_RegisterEffect(*channel, RenderEffect, nullptr, &channels[*channel])) {
         LogError(fmt::format("The sound {} is broken", clip->name));
         Clear(*channel);
         return 0;
@@ -61,7 +82,10 @@ Voice Mixer::Play(const Clip& clip, float volume, bool loop) {
 }
 
 void Mixer::Stop(Voice voice) {
-    if (const auto channel = ChannelOf(voice)) Clear(*channel);
+    const auto channel = ChannelOf(voice);
+    if (!channel) return;
+    channels[*channel].voice = 0;
+    channels[*channel].fadeFramesLeft = kFadeOutFrames;
 }
 
 void Mixer::SetVolume(Voice voice, float volume) {
@@ -94,8 +118,9 @@ std::optional<int> Mixer::ClaimChannel() {
 }
 
 bool Mixer::IsBusy(int channel) const {
-    const auto& stream = channels[channel].stream;
-    return stream ? !stream->HasEnded() : Mix_Playing(channel) != 0;
+    const Channel& slot = channels[channel];
+    if (slot.fadeFramesLeft == 0) return false;
+    return slot.stream ? !slot.stream->HasEnded() : Mix_Playing(channel) != 0;
 }
 
 bool Mixer::StartStream(int channel, const Clip& clip, bool loop) {
@@ -103,8 +128,7 @@ bool Mixer::StartStream(int channel, const Clip& clip, bool loop) {
     slot.stream = OggStream::Open(clip, kSampleRate, loop);
     if (!slot.stream) return false;
     slot.chunk.reset(Mix_QuickLoad_RAW(silence.data(), silence.size()));
-    return Mix_PlayChannel(channel, slot.chunk.get(), kForever) == channel &&
-           Mix_RegisterEffect(channel, FillFromStream, nullptr, slot.stream.get());
+    return Mix_PlayChannel(channel, slot.chunk.get(), kForever) == channel;
 }
 
 bool Mixer::StartChunk(int channel, const Clip& clip, bool loop) {
@@ -113,10 +137,18 @@ bool Mixer::StartChunk(int channel, const Clip& clip, bool loop) {
     return chunk && Mix_PlayChannel(channel, chunk.get(), loop ? kForever : 0) == channel;
 }
 
-/// Halting also removes the channel's effect, after which the audio thread no longer reads the stream.
+void Mixer::RenderEffect(int, void* samples, int size, void* channel) {
+    static_cast<Channel*>(channel)->Render({static_cast<Uint8*>(samples), static_cast<std::size_t>(size)});
+}
+
+/// Halting also removes the channel's effect, after which the audio thread no longer reads the channel.
 void Mixer::Clear(int channel) {
     Mix_HaltChannel(channel);
-    channels[channel] = {};
+    Channel& slot = channels[channel];
+    slot.voice = 0;
+    slot.stream.reset();
+    slot.chunk.reset();
+    slot.fadeFramesLeft = Channel::kSounding;
 }
 
 }  // namespace gp

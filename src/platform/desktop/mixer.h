@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "platform/audio/audio_device.h"
 #include "platform/desktop/ogg_stream.h"
@@ -12,7 +14,8 @@ struct Mix_Chunk;
 
 namespace gp {
 
-/// Sound through SDL_mixer. Without a sound device, clips play to nowhere and take their usual time.
+/// Sound through SDL_mixer. Without a sound device, clips play to nowhere and take their usual time. A stopped voice
+/// fades out over a few milliseconds, since one cut dead clicks.
 class Mixer final : public AudioDevice {
 public:
     Mixer();
@@ -30,10 +33,18 @@ private:
         void operator()(Mix_Chunk* chunk) const;
     };
     struct Channel {
+        static constexpr int kSounding = -1;
+
+        /// On the audio thread, before SDL_mixer applies the volume: streams, and fades out after a stop.
+        void Render(std::span<Uint8> samples);
+
+        /// 0 once stopped: the channel stays taken only while it fades out.
         Voice voice = 0;
         /// An Ogg clip streams; a WAV clip is a chunk.
         std::unique_ptr<OggStream> stream;
         std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
+        /// Set by a stop on the frame loop, counted down to 0 on the audio thread.
+        std::atomic<int> fadeFramesLeft = kSounding;
     };
 
     bool OpenDevice();
@@ -42,6 +53,8 @@ private:
     bool IsBusy(int channel) const;
     bool StartStream(int channel, const Clip& clip, bool loop);
     bool StartChunk(int channel, const Clip& clip, bool loop);
+    /// SDL_mixer's effect hook, which every channel has.
+    static void RenderEffect(int, void* samples, int size, void* channel);
     void Clear(int channel);
 
     std::optional<SdlSubsystem> audio;

@@ -1,6 +1,9 @@
 #include "platform/desktop/mixer.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "playtest/recorder.h"
@@ -13,13 +16,63 @@ namespace gp {
 namespace {
 
 constexpr std::size_t kToneBytes = 4410 * 4;
+constexpr int kFramesIn1Ms = 44;
+constexpr int kFramesIn10Ms = 441;
 
-/// A tenth of a second.
-Clip Tone(const std::string& ending) {
+/// A tenth of a second of 440 Hz, a wave for each side.
+Clip Tone(const std::string& ending, int sides = 1, const std::string& waves = "sine 440") {
     const TemporaryFolder folder;
     const std::string file = folder.Path() + "/tone" + ending;
-    EXPECT_EQ(std::system(("sox -r 44100 -c 1 -n " + file + " synth 0.1 sine 440 vol 0.5").c_str()), 0);
+    const std::string command = fmt::format("sox -r 44100 -c {} -n {} synth 0.1 {} vol 0.5", sides, file, waves);
+    EXPECT_EQ(std::system(command.c_str()), 0);
     return std::make_shared<AudioClip>(AudioClip{"tone", ReadFile(file)});
+}
+
+/// Left and right a quarter turn apart, so that cutting it dead at any moment steps by 70% of its peak or more,
+/// where the tone itself steps by 7% at most.
+Clip QuarterTurnTone(const std::string& ending) {
+    return Tone(ending, 2, "sine 440 sine 440 0 25");
+}
+
+/// Waits until SDL's disk driver has written that much more of the mix.
+void AwaitOutput(const std::string& file, std::uintmax_t bytes) {
+    const auto until = std::filesystem::file_size(file) + bytes;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes{1};
+    while (std::filesystem::file_size(file) < until) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp);
+        std::this_thread::sleep_for(std::chrono::milliseconds{5});
+    }
+}
+
+/// How a mix of 16-bit stereo ends.
+struct Ending {
+    int peak = 0;
+    /// From one sample to the next on either side, but in the first millisecond, where the clip itself starts.
+    int largestStep = 0;
+    /// From the last sample at half the peak or more to the last that is not silent.
+    std::ptrdiff_t framesToSilence = 0;
+    std::ptrdiff_t silentFramesAfter = 0;
+};
+
+Ending Measure(const std::string& raw) {
+    std::vector<std::int16_t> samples(raw.size() / sizeof(std::int16_t));
+    std::memcpy(samples.data(), raw.data(), samples.size() * sizeof(std::int16_t));
+    const auto loudness = [&](std::size_t at) { return std::abs(int{samples[at]}); };
+    Ending ending;
+    for (std::size_t at = 0; at < samples.size(); ++at) ending.peak = std::max(ending.peak, loudness(at));
+    std::ptrdiff_t onset = -1, lastLoud = -1, lastSound = -1;
+    for (std::size_t at = 0; at < samples.size(); ++at) {
+        if (loudness(at) == 0) continue;
+        if (onset < 0) onset = static_cast<std::ptrdiff_t>(at);
+        if (loudness(at) >= ending.peak / 2) lastLoud = static_cast<std::ptrdiff_t>(at);
+        lastSound = static_cast<std::ptrdiff_t>(at);
+    }
+    for (auto at = static_cast<std::size_t>(onset + 2 * kFramesIn1Ms); at < samples.size(); ++at) {
+        ending.largestStep = std::max(ending.largestStep, std::abs(samples[at] - samples[at - 2]));
+    }
+    ending.framesToSilence = (lastSound - lastLoud) / 2;
+    ending.silentFramesAfter = (static_cast<std::ptrdiff_t>(samples.size()) - lastSound) / 2;
+    return ending;
 }
 
 std::vector<Uint8> Read(OggStream& stream, std::size_t size) {
@@ -77,6 +130,32 @@ TEST(Mixer, VoicesStillEndWhenTheSoundDeviceVanishes) {
     const Voice voice = mixer.Play(Tone(".ogg"), 1, false);
     ASSERT_NE(voice, 0u);
     while (mixer.IsPlaying(voice)) std::this_thread::sleep_for(std::chrono::milliseconds{5});
+}
+
+TEST(Mixer, AStoppedVoiceFadesOutInsteadOfClicking) {
+    for (const char* ending : {".ogg", ".wav"}) {
+        const TemporaryFolder folder;
+        const std::string output = folder.Path() + "/output.raw";
+        {
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+            const ScopedVariable device("SDL_DISKAUDIOFILE", output);
+            Mixer mixer;
+            const Clip tone = QuarterTurnTone(ending);
+            const Voice tune = mixer.Play(tone, 1, true);
+            AwaitOutput(output, kToneBytes);
+            mixer.Stop(tune);
+            // As a change of tune does: the next one starts from silence, and must leave the fading voice its channel.
+            const Voice next = mixer.Play(tone, 0, true);
+            EXPECT_FALSE(mixer.IsPlaying(tune));
+            EXPECT_TRUE(mixer.IsPlaying(next));
+            AwaitOutput(output, kToneBytes);
+        }
+        const Ending heard = Measure(ReadFile(output));
+        ASSERT_GT(heard.peak, 10'000) << ending;
+        EXPECT_LT(heard.largestStep, heard.peak / 4) << ending;
+        EXPECT_LE(heard.framesToSilence, kFramesIn10Ms) << ending;
+        EXPECT_GT(heard.silentFramesAfter, kFramesIn10Ms) << ending;
+    }
 }
 
 TEST(VirtualAudio, AClipLastsItsLength) {
