@@ -1,5 +1,9 @@
+#include <fmt/core.h>
+#include <unistd.h>
+
 #include <future>
 
+#include "platform/base/strings.h"
 #include "platform/resources/json.h"
 #include "platform/services/capped_log_file.h"
 #include "platform/services/desktop_device.h"
@@ -127,6 +131,35 @@ TEST_F(ServicesTest, NoPathLeavesTheDataFolder) {
         EXPECT_THROW(services->data->Write(path, "x"), std::system_error) << path;
         EXPECT_THROW(services->data->Read(path), std::system_error) << path;
     }
+}
+
+TEST_F(ServicesTest, ANewRunRemovesTheDraftsOfEndedProcessesAndKeepsThoseOfRunningOnes) {
+    // No process is given the highest number.
+    const std::string ended{Trim(gp::ReadFile("/proc/sys/kernel/pid_max"))};
+    const int running = getpid();
+    const struct {
+        std::string path;
+        bool kept;
+    } drafts[] = {
+        {".draft-" + ended, false},
+        {fmt::format("data/Images/.draft-{}-5678", ended), false},
+        {fmt::format("packs/.draft-{}-5678.unchecked", ended), false},
+        // The number of a running process, but not the start: a process before it had the number.
+        {fmt::format(".draft-{}-1", running), false},
+        {DataFolder::DraftName(running), true},
+        {"packs/" + DataFolder::DraftName(running, "unchecked"), true},
+        // The number alone cannot tell the writer from a later process.
+        {fmt::format(".draft-{}", running), true},
+        {".draft-", true},
+        {fmt::format(".draft-{}-", ended), true},
+        {fmt::format(".draft-{}x", ended), true},
+        {fmt::format("notes.draft-{}", ended), true},
+    };
+    for (const auto& draft : drafts) WriteFile(draft.path, "half written");
+    NewRun();
+    for (const auto& draft : drafts) EXPECT_EQ(fs::exists(folder / draft.path), draft.kept) << draft.path;
+    EXPECT_THAT(log, testing::Each(HasSubstr("left unfinished")));
+    EXPECT_EQ(log.size(), 4);
 }
 
 TEST_F(ServicesTest, LogFilesStayWithinTheirCap) {

@@ -13,6 +13,11 @@ class DataFolder {
 public:
     explicit DataFolder(std::filesystem::path root);
 
+    /// The name under which the process `writer` drafts a file beside the one it replaces. It names the process
+    /// itself, not only its number, since a number is given again to later processes; `purpose` tells apart two
+    /// drafts of one process.
+    static std::string DraftName(int writer, std::string_view purpose = {});
+
     /// Where `path` lies on the disk.
     std::filesystem::path Locate(std::string_view path) const;
     /// Nothing when there is no such file.
@@ -21,6 +26,9 @@ public:
     void Write(std::string_view path, std::string_view bytes) const;
     /// Removes a file if it is there and can be removed.
     void Discard(std::string_view path) const;
+    /// Removes the drafts that a process killed before it finished them left behind, anywhere in the folder, and
+    /// keeps those that a running process may still be writing.
+    void RemoveAbandonedDrafts() const;
 
 private:
     std::filesystem::path root;

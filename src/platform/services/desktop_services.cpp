@@ -34,6 +34,8 @@ Services MakeDesktopServices(DesktopServiceOptions options) {
     Services services;
     services.data = std::make_unique<DataFolder>(options.dataFolder);
     const DataFolder& data = *services.data;
+    // A copy killed in the middle of a save leaves its draft, which nothing else would ever remove.
+    data.RemoveAbandonedDrafts();
     services.http = std::make_unique<CurlHttp>();
     services.remoteConfig = std::make_unique<HttpRemoteConfig>(*services.http, data);
     services.packs = std::make_unique<ZipAssetDelivery>(options.contentFolder / "../packs", *services.http, data);

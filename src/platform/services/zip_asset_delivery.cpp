@@ -1,6 +1,5 @@
 #include "platform/services/zip_asset_delivery.h"
 
-#include <fmt/core.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,7 +81,7 @@ void ZipAssetDelivery::Poll() {
 // The pack gets its name only once it has proved whole, so that a crash cannot leave a broken one to be trusted.
 BundleRequest ZipAssetDelivery::Keep(const std::string& name, const Download& download) const {
     if (!download.error.empty()) return Failure(download.error);
-    const std::string draft = fmt::format("packs/.unchecked-{}", getpid());
+    const std::string draft = "packs/" + DataFolder::DraftName(getpid(), "unchecked");
     const std::filesystem::path kept = data.Locate(KeptPath(name));
     std::string problem = "the download is not a whole pack";
     try {
