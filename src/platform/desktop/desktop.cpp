@@ -135,7 +135,7 @@ void OpenFonts(TextEngine& text, const std::vector<std::string>& fonts) {
 }  // namespace
 
 void RunOnDesktop(const DesktopOptions& options, const std::function<void()>& start) {
-    const auto console = MakeTerminalConsole();
+    const auto console = MakeTerminalConsole(std::filesystem::path{options.dataFolder} / "logs/game.log");
     const ConsoleScope consoleScope{*console};
 
     const auto files = OpenFiles(options.contentFolder);

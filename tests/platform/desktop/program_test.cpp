@@ -265,5 +265,17 @@ TEST_F(WindowTest, ASizeOnTheCommandLineIsForThatRunAlone) {
     EXPECT_EQ(ReadFile(record), left);
 }
 
+TEST_F(ProgramTest, ItsLogFileNamesADamagedWindowRecord) {
+    ASSERT_NO_FATAL_FAILURE(StartXServer());
+    const std::string record = data + "/window.json";
+    WriteFile(record, R"({"fullScreen": true, "size": "960x5)");
+    // Without a size, so that the game reads how the window was left.
+    ChildProcess game{Gullpoint(fixtures, {}, {}), log};
+    const Words findWindow{"xdotool", "search", "--name", "^The Light at Gull Point$"};
+    ASSERT_TRUE(Eventually([&] { return ChildProcess(OnDisplay(findWindow), log).Wait() == 0; })) << ReadFile(log);
+    EXPECT_EQ(game.Stop(SIGTERM), 0);
+    EXPECT_THAT(ReadFile(data + "/logs/game.log"), HasSubstr(record + " is damaged and was set aside"));
+}
+
 }  // namespace
 }  // namespace gp
