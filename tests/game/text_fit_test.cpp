@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "core/app_controller.h"
 #include "core/help_functions.h"
 #include "core/language_controller.h"
 #include "platform/base/strings.h"
 #include "platform/ui/image.h"
+#include "platform/ui/shared_text_size.h"
 #include "platform/ui/text.h"
 #include "platform/world/world.h"
 #include "rules/game_logic_find.h"
@@ -70,11 +74,49 @@ constexpr Decoration kDecorations[] = {
     {"inset", {12, 0, 12, 0}},
 };
 
+/// Buttons and captions that stand side by side as one set, by the ends of their texts' paths, where "*" stands for
+/// any one name: each language sets all the words of a set at one size.
+const std::vector<std::vector<std::string_view>> kSets = {
+    {"StoryDialog/Links/*/Text"},
+    {"StoryDialog/MapScrollPanel/SelectLevelScrollView/Cards/*/Name"},
+    {"MobileUIPanel/*/Plate/Caption", "MobileUIPanel/Gallery/GalleryButton/Plate/Caption"},
+    {"EndScreen/Results/Menu/Text", "EndScreen/Results/Replay/Text", "EndScreen/Results/Next/Text"},
+    {"StandInLinePanel/ViewportPanel/ContentPanel/*/Captions/*"},
+    {"OptionsBox/Panel/YesButton/Text", "OptionsBox/Panel/NoButton/Text"},
+    {"OptionsPanel/EraseButton/Text", "OptionsPanel/BackButton/Text"},
+    {"RateDialog/Panel/ButtonRateLater/Text", "RateDialog/Panel/ButtonRate/Text"},
+    {"LastDialog/Panel/NoButton/Text", "LastDialog/Panel/DownloadButton/Text"},
+    {"MainStandPanel/Panel/Legend/*/Text"},
+    {"MainStandPanel/Panel/Cabinet/Shelves/*/LevelImage/Plate/Name"},
+    {"NewCrossPromoPanel/GamesScrollView/Games/*/Plate/Name"},
+    {"LaunchPromoPanel/ScrollPanel/GamesScrollView/Games/*/Plate/Name"},
+};
+
+bool EndsLike(std::string_view path, std::string_view pattern) {
+    const std::vector<std::string> names = Split(std::string{path}, '/');
+    const std::vector<std::string> wanted = Split(std::string{pattern}, '/');
+    return names.size() >= wanted.size() &&
+           std::equal(wanted.rbegin(), wanted.rend(), names.rbegin(),
+                      [](const std::string& want, const std::string& name) { return want == "*" || want == name; });
+}
+
+/// The position in kSets of the set that a text belongs to, if any.
+std::optional<std::size_t> SetOf(std::string_view path) {
+    for (std::size_t set = 0; set < kSets.size(); ++set) {
+        if (std::ranges::any_of(kSets[set], [&](std::string_view pattern) { return EndsLike(path, pattern); })) {
+            return set;
+        }
+    }
+    return std::nullopt;
+}
+
 struct Sighting {
     std::string path;
     float pixelsPerUnit = 0;
     /// How far each side of the rectangle reaches into ornaments (left, bottom, right, top), in its own units.
     Vec4 intrusion{-1e9f};
+    /// Where the game's set that shares the text's size lies, if it is in one.
+    std::string sizeSet;
 };
 
 /// How far the text's rectangle reaches into the ornaments of the nearest picture under it.
@@ -137,6 +179,7 @@ private:
         if (!shown.contains(box)) return;
         Sighting& sighting = (*boxes)[box];
         if (sighting.path.empty()) sighting.path = text.Object().Path();
+        if (const Ref<SharedTextSize> set = SharedTextSize::Of(text)) sighting.sizeSet = set->Object().Path();
         sighting.pixelsPerUnit = std::max(sighting.pixelsPerUnit, glm::length(text.Rect().ToWorld().yAxis));
         sighting.intrusion = glm::max(sighting.intrusion, Intrusion(text));
     }
@@ -227,38 +270,62 @@ protected:
     }
 
     /// Puts each language's text into each box that its English text was seen in: it must fit, be readable, keep
-    /// clear of the ornaments under it, and take the size of the labels beside it.
+    /// clear of the ornaments under it, and take the size of the labels beside it and of the rest of its set.
     void ExpectTranslationsToFit() {
-        const Ref<Text> probe = GetWorld().Create("Probe")->Add<Text>();
-        probe->Rect().Anchors(Vec2{0}, Vec2{0});
-        probe->bestFit = true;
+        struct Probe {
+            const Sighting* sighting;
+            std::string key;
+            Ref<Text> text;
+            /// The labels beside each other: the same rectangle and font under one parent.
+            std::pair<std::string, TextBox> column;
+        };
+        // The probes of a set share their size as the set's texts in the game do.
+        std::vector<Ref<SceneObject>> sets;
+        for (std::size_t set = 0; set < kSets.size(); ++set) {
+            sets.push_back(GetWorld().Create("Set" + std::to_string(set)));
+            sets.back()->Add<SharedTextSize>();
+        }
+        std::vector<Probe> probes;
+        for (const auto& [box, sighting] : boxes) {
+            const std::optional<std::size_t> set = SetOf(sighting.path);
+            TextBox column = box;
+            std::get<0>(column).clear();
+            const auto [first, last] = keysByText.equal_range(std::get<0>(box));
+            for (auto match = first; match != last; ++match) {
+                const Ref<Text> probe = GetWorld().Create("Probe", set ? sets[*set] : nullptr)->Add<Text>();
+                Vec2 size;
+                std::tie(std::ignore, probe->font, probe->minSize, probe->maxSize, probe->wrap, probe->alignment,
+                         size.x, size.y) = box;
+                probe->Rect().Anchors(Vec2{0}, Vec2{0});
+                probe->Rect().Size(size);
+                probe->bestFit = true;
+                probes.push_back(
+                    {&sighting, match->second, probe, {sighting.path.substr(0, sighting.path.rfind('/')), column}});
+            }
+        }
+
         for (const auto& [language, code] : kShippedLanguages) {
             LanguageController::Instance->CheckLanguage(language);
-            // Labels beside each other: the same rectangle and font under one parent. By path, their sizes.
+            for (const Probe& probe : probes) probe.text->text = HelpFunctions::GetText(probe.key, "#ff0000");
+            // By column and path, the sizes of the labels.
             std::map<std::pair<std::string, TextBox>, std::map<std::string, std::set<int>>> columns;
-            for (const auto& [box, sighting] : boxes) {
-                std::string english;
-                Vec2 size;
-                std::tie(english, probe->font, probe->minSize, probe->maxSize, probe->wrap, probe->alignment, size.x,
-                         size.y) = box;
-                probe->Rect().Size(size);
-                TextBox column = box;
-                std::get<0>(column).clear();
-                const std::string parent = sighting.path.substr(0, sighting.path.rfind('/'));
-                const auto [first, last] = keysByText.equal_range(english);
-                for (auto match = first; match != last; ++match) {
-                    probe->text = HelpFunctions::GetText(match->second, "#ff0000");
-                    const float pixels = static_cast<float>(probe->ShownFontSize()) * sighting.pixelsPerUnit;
-                    const std::string where = std::string{language} + ": " + match->second + " in " + sighting.path;
-                    EXPECT_TRUE(probe->Fits() && pixels >= GetParam().readable) << where << " at " << pixels << " px";
-                    const Box shown = probe->ShownBox();
-                    const Box room = probe->Rect().LocalBox();
-                    const Vec4 spare{shown.min - room.min, room.max - shown.max};
-                    const Vec4 over = sighting.intrusion - spare;
-                    EXPECT_TRUE(glm::all(glm::lessThanEqual(over, Vec4{kSlack})))
-                        << where << " runs into the ornaments by " << over.x << ", " << over.y << ", " << over.z << ", "
-                        << over.w;
-                    columns[{parent, column}][sighting.path].insert(probe->ShownFontSize());
+            std::vector<std::set<int>> setSizes(kSets.size());
+            for (const Probe& probe : probes) {
+                Text& text = *probe.text;
+                const Sighting& sighting = *probe.sighting;
+                const float pixels = static_cast<float>(text.ShownFontSize()) * sighting.pixelsPerUnit;
+                const std::string where = std::string{language} + ": " + probe.key + " in " + sighting.path;
+                EXPECT_TRUE(text.Fits() && pixels >= GetParam().readable) << where << " at " << pixels << " px";
+                const Box shown = text.ShownBox();
+                const Box room = text.Rect().LocalBox();
+                const Vec4 spare{shown.min - room.min, room.max - shown.max};
+                const Vec4 over = sighting.intrusion - spare;
+                EXPECT_TRUE(glm::all(glm::lessThanEqual(over, Vec4{kSlack})))
+                    << where << " runs into the ornaments by " << over.x << ", " << over.y << ", " << over.z << ", "
+                    << over.w;
+                columns[probe.column][sighting.path].insert(text.ShownFontSize());
+                if (const std::optional<std::size_t> set = SetOf(sighting.path)) {
+                    setSizes[*set].insert(text.ShownFontSize());
                 }
             }
             for (const auto& [column, sizes] : columns) {
@@ -267,6 +334,26 @@ protected:
                 EXPECT_TRUE(sizes.size() == 1 || all.size() == 1)
                     << language << ": the labels in " << column.first << " are set at " << all.size() << " sizes";
             }
+            for (std::size_t set = 0; set < kSets.size(); ++set) {
+                EXPECT_LE(setSizes[set].size(), 1u) << language << ": the set of " << kSets[set].front()
+                                                    << " is set at " << setSizes[set].size() << " sizes";
+            }
+        }
+    }
+
+    /// Each set was seen, with more than one text, and the game shares one size among all of them.
+    void ExpectSetsToShareASize() {
+        for (std::size_t set = 0; set < kSets.size(); ++set) {
+            std::set<std::string> paths;
+            std::set<std::string> sizeSets;
+            for (const auto& [box, sighting] : boxes) {
+                if (SetOf(sighting.path) != set) continue;
+                paths.insert(sighting.path);
+                sizeSets.insert(sighting.sizeSet);
+            }
+            EXPECT_GT(paths.size(), 1u) << kSets[set].front() << " was not seen as a set";
+            EXPECT_TRUE(sizeSets.size() == 1 && !sizeSets.begin()->empty())
+                << "the texts of " << kSets[set].front() << " do not share their size in the game";
         }
     }
 
@@ -302,6 +389,7 @@ TEST_P(TextFit, EveryTextOfTheGameFitsAndCanBeReadInEveryLanguage) {
     ASSERT_NO_FATAL_FAILURE(PlayToEnd());
     LookIntoEveryCorner();
     ExpectSurveyToMatchTable();
+    ExpectSetsToShareASize();
     ExpectTranslationsToFit();
 }
 

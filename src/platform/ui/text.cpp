@@ -1,7 +1,9 @@
 #include "platform/ui/text.h"
 
 #include "platform/ui/painter.h"
+#include "platform/ui/shared_text_size.h"
 #include "platform/world/schema.h"
+#include "platform/world/world.h"
 
 namespace gp {
 namespace {
@@ -90,35 +92,57 @@ void Text::Draw(Painter& painter) {
              tint.WithAlpha(tint.a * color.a));
 }
 
-void Text::RefreshLayout() {
+int Text::FittingSize() {
+    const Vec2 room = Room(Rect());
     const int largest = std::clamp(bestFit ? maxSize : fontSize, 1, kLargestFont);
-    const LayoutKey key{Room(Rect()), bestFit ? std::clamp(minSize, 1, largest) : largest,
-                        largest,      alignment,
-                        wrap,         color.WithAlpha(1)};
+    const int smallest = bestFit ? std::clamp(minSize, 1, largest) : largest;
+    if (room == fit.room && smallest == fit.smallest && largest == fit.largest && wrap == fit.wrap &&
+        text == fit.text && font == fit.font) {
+        return fit.size;
+    }
+    fit = {room, smallest, largest, wrap, text, font};
+    TextBlock trial{text, font, 0, wrap ? std::max(room.x + kSlack, 1.0f) : 0};
+    const auto fitsAt = [&](int size) {
+        trial.fontSize = static_cast<float>(size);
+        fit.size = size;
+        fit.blockSize = GetTextEngine().Measure(trial);
+        return text.empty() || (fit.blockSize.x <= room.x + kSlack && fit.blockSize.y <= room.y + kSlack);
+    };
+    if (fitsAt(largest) || smallest == largest) return fit.size;
+
+    int fitting = smallest;
+    for (int tooLarge = largest; tooLarge - fitting > 1;) {
+        const int middle = (fitting + tooLarge) / 2;
+        (fitsAt(middle) ? fitting : tooLarge) = middle;
+    }
+    fitsAt(fitting);
+    return fit.size;
+}
+
+void Text::RefreshLayout() {
+    const int alone = FittingSize();
+    const Ref<SharedTextSize> set = SizeSet();
+    const int size = set ? std::min(alone, std::max(set->Largest(), fit.smallest)) : alone;
+    const LayoutKey key{fit.room, size, alignment, wrap, color.WithAlpha(1)};
     if (key == layoutKey && text == block.text && font == block.font) return;
     layoutKey = key;
     picture = nullptr;
     block = {text,
              font,
-             0,
+             static_cast<float>(size),
              wrap ? std::max(key.room.x + kSlack, 1.0f) : 0,
              static_cast<LineAlignment>(static_cast<int>(alignment) % 3),
              key.color};
-    if (FitsAt(largest) || key.smallest == largest) return;
-
-    int fitting = key.smallest;
-    for (int tooLarge = largest; tooLarge - fitting > 1;) {
-        const int middle = (fitting + tooLarge) / 2;
-        (FitsAt(middle) ? fitting : tooLarge) = middle;
-    }
-    FitsAt(fitting);
+    blockSize = size == alone ? fit.blockSize : GetTextEngine().Measure(block);
 }
 
-/// Lays the text out at a size.
-bool Text::FitsAt(int size) {
-    block.fontSize = static_cast<float>(size);
-    blockSize = GetTextEngine().Measure(block);
-    return LayoutFits();
+Ref<SharedTextSize> Text::SizeSet() {
+    const std::uint64_t structure = GetWorld().StructureVersion();
+    if (structure != sizeSetFoundAt) {
+        sizeSetFoundAt = structure;
+        sizeSet = SharedTextSize::Of(*this);
+    }
+    return sizeSet;
 }
 
 // While the text grows or shrinks its picture is stretched; it is drawn anew once the size has settled.

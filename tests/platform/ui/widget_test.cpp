@@ -1,6 +1,7 @@
 #include "platform/probe.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
+#include "platform/ui/shared_text_size.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tweens.h"
 
@@ -23,6 +24,29 @@ TEST_F(WidgetTest, BestFitTakesTheLargestSizeThatFits) {
     text.bestFit = false;
     RectOf("A").Size(text.PreferredSize());
     EXPECT_TRUE(text.Fits());
+}
+
+TEST_F(WidgetTest, TextsOfASetShareTheLargestSizeAtWhichEachOfThemFits) {
+    StartCanvas(R"(<object name="Row"><SharedTextSize members="Short Long Gone"/>
+        <object name="Short" size="200 60"><Text text="Dark" bestFit="true" maxSize="80"/></object>
+        <object name="Long" size="200 60"><object name="Words"><Text text="The lamp has gone dark" bestFit="true" maxSize="80"/></object></object>
+        <object name="Gone" size="200 60" active="false"><Text text="The lamp has gone dark for good" bestFit="true" maxSize="80"/></object>
+        <object name="Apart" size="200 60"><Text text="Dark" bestFit="true" maxSize="80"/></object></object>)");
+    Text& shorter = *FindComponent<Text>("Short");
+    Text& longer = *FindComponent<Text>("Words");
+    const int alone = shorter.FittingSize();
+    ASSERT_LT(longer.FittingSize(), alone);
+    EXPECT_EQ(shorter.ShownFontSize(), longer.FittingSize());
+    EXPECT_EQ(longer.ShownFontSize(), longer.FittingSize());
+    EXPECT_EQ(FindComponent<Text>("Apart")->ShownFontSize(), alone);
+
+    const Ref<SceneObject> gone = FindObject("Row")->FindChild("Gone");
+    gone->SetActive(true);
+    EXPECT_EQ(shorter.ShownFontSize(), gone->Get<Text>()->FittingSize());
+    gone->SetActive(false);
+    longer.text = "Dark";
+    EXPECT_EQ(shorter.ShownFontSize(), alone);
+    EXPECT_TRUE(shorter.Fits() && longer.Fits());
 }
 
 TEST_F(WidgetTest, AGridPlacesItsActiveChildrenAndCanGrowWithThem) {

@@ -1,0 +1,51 @@
+#include "platform/ui/shared_text_size.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/ui/text.h"
+#include "platform/world/schema.h"
+#include "platform/world/world.h"
+
+namespace gp {
+
+REGISTER_COMPONENT(SharedTextSize);
+
+void SharedTextSize::Describe(Schema<SharedTextSize>& schema) {
+    schema.Field("members", &SharedTextSize::members);
+}
+
+Ref<SharedTextSize> SharedTextSize::Of(const Text& text) {
+    const Ref<SharedTextSize> set = text.Object().GetInParents<SharedTextSize>();
+    return set && set->Counts(text.Object()) ? set : nullptr;
+}
+
+bool SharedTextSize::Counts(const SceneObject& object) const {
+    return members.empty() || std::ranges::any_of(members, [&](const Ref<SceneObject>& member) {
+               return member && object.IsInside(*member);
+           });
+}
+
+int SharedTextSize::Largest() {
+    if (collectedAt != GetWorld().StructureVersion()) Collect();
+    int largest = std::numeric_limits<int>::max();
+    for (const Ref<Text>& text : texts) {
+        if (text && text->bestFit && text->IsRunning()) largest = std::min(largest, text->FittingSize());
+    }
+    return largest;
+}
+
+// Hidden texts are collected too, so that showing one needs no new collection; Largest() passes over them.
+void SharedTextSize::Collect() {
+    collectedAt = GetWorld().StructureVersion();
+    texts.clear();
+    const auto add = [&](const SceneObject& root) {
+        for (const Ref<Text>& text : root.GetAllInChildren<Text>(Among::All)) texts.push_back(text);
+    };
+    if (members.empty()) add(Object());
+    for (const Ref<SceneObject>& member : members) {
+        if (member) add(*member);
+    }
+}
+
+}  // namespace gp
