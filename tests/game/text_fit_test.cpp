@@ -59,19 +59,20 @@ struct Decoration {
 };
 
 constexpr Decoration kDecorations[] = {
-    // The brass pins at both ends of a plank, with room for them to be seen.
-    {"button", {54, 12, 54, 12}},
-    {"button_green", {54, 12, 54, 12}},
-    {"score_plate", {54, 12, 54, 12}},
+    // The brass pins at both ends of a plank, with room for them to be seen; above and below, the rail round it, which
+    // is deeper at the bottom.
+    {"button", {54, 16, 54, 12}},
+    {"button_green", {54, 16, 54, 12}},
+    {"score_plate", {54, 16, 54, 12}},
     // The ribbon's folded tails; above and below, the edges of its band.
     {"ribbon", {100, 30, 100, 8}},
-    // The ruled frame of a parchment plate, with its corner diamonds.
-    {"caption", {32, 0, 32, 0}},
+    // The ruled frame of a parchment plate: its corner diamonds at the ends, its lines above and below.
+    {"caption", {32, 23, 32, 23}},
     // A board's brass rail and the line inside it.
     {"panel", {54, 54, 54, 54}},
     {"panel_wood", {54, 54, 54, 54}},
-    // The rim at the ends of a recess; a line's leading may lie over it above and below.
-    {"inset", {12, 0, 12, 0}},
+    // The brass rim round a recess, with room at its ends.
+    {"inset", {12, 9, 12, 9}},
 };
 
 /// Buttons and captions that stand side by side as one set, by the ends of their texts' paths, where "*" stands for
@@ -134,6 +135,16 @@ Vec4 Intrusion(const Text& text) {
         return Vec4{clear.min - own.min, own.max - clear.max} / glm::length(text.Rect().ToWorld().yAxis);
     }
     return Vec4{-1e9f};
+}
+
+/// How far the words reach into the ornaments on each side. The spacing above and below the lines may lie over them:
+/// only the ink must keep clear.
+Vec4 Overreach(Text& text, Vec4 intrusion) {
+    const Box room = text.Rect().LocalBox();
+    const auto over = [&](const Box& words) { return intrusion - Vec4{words.min - room.min, room.max - words.max}; };
+    const Vec4 laidOut = over(text.ShownBox());
+    // Drawing the ink takes long, and is needed only where the laid-out lines come near the ornaments.
+    return glm::all(glm::lessThanEqual(laidOut, Vec4{kSlack})) ? laidOut : over(text.InkBox());
 }
 
 using Sightings = std::map<TextBox, Sighting>;
@@ -316,10 +327,7 @@ protected:
                 const float pixels = static_cast<float>(text.ShownFontSize()) * sighting.pixelsPerUnit;
                 const std::string where = std::string{language} + ": " + probe.key + " in " + sighting.path;
                 EXPECT_TRUE(text.Fits() && pixels >= GetParam().readable) << where << " at " << pixels << " px";
-                const Box shown = text.ShownBox();
-                const Box room = text.Rect().LocalBox();
-                const Vec4 spare{shown.min - room.min, room.max - shown.max};
-                const Vec4 over = sighting.intrusion - spare;
+                const Vec4 over = Overreach(text, sighting.intrusion);
                 EXPECT_TRUE(glm::all(glm::lessThanEqual(over, Vec4{kSlack})))
                     << where << " runs into the ornaments by " << over.x << ", " << over.y << ", " << over.z << ", "
                     << over.w;

@@ -68,6 +68,17 @@ Box Text::ShownBox() {
     return {lowerLeft, lowerLeft + blockSize};
 }
 
+Box Text::InkBox() {
+    // Drawn this finely, the picture's border of whole pixels round the ink adds at most a quarter of a unit.
+    constexpr float kPixelsPerUnit = 8;
+    const Box shown = ShownBox();
+    if (text.empty()) return {shown.min, shown.min};
+    const TextPicture drawn = GetTextEngine().Render(block, kPixelsPerUnit);
+    const Vec2 upperLeft = Vec2{shown.min.x, shown.max.y} + drawn.offset * Vec2{1, -1} / kPixelsPerUnit;
+    const Vec2 size = Vec2{drawn.bitmap.width, drawn.bitmap.height} / kPixelsPerUnit;
+    return {{upperLeft.x, upperLeft.y - size.y}, {upperLeft.x + size.x, upperLeft.y}};
+}
+
 bool Text::LayoutFits() const {
     return text.empty() || (blockSize.x <= layoutKey.room.x + kSlack && blockSize.y <= layoutKey.room.y + kSlack);
 }

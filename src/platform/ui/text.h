@@ -29,6 +29,9 @@ public:
     int FittingSize();
     /// Where the laid-out words lie, in the rectangle's own units; wider than it when they do not fit.
     Box ShownBox();
+    /// Where the glyphs' ink lies, in the rectangle's own units, to within a quarter of a unit: accents and descenders
+    /// may reach beyond ShownBox(), and the spacing between lines leaves ink short of it.
+    Box InkBox();
     /// Whether all of it lies inside the rectangle.
     bool Fits();
     void Draw(Painter& painter) override;

@@ -26,6 +26,25 @@ TEST_F(WidgetTest, BestFitTakesTheLargestSizeThatFits) {
     EXPECT_TRUE(text.Fits());
 }
 
+TEST_F(WidgetTest, AccentsAndDescendersReachFurtherInInkThanLettersWithout) {
+    StartCanvas(R"(<object name="A" size="200 60"><Text text="xx" fontSize="40"/></object>)");
+    Text& text = *FindComponent<Text>("A");
+    const Box plain = text.InkBox();
+    text.text = "xg";
+    const Box descending = text.InkBox();
+    text.text = "xÉ";
+    const Box accented = text.InkBox();
+    const Box lines = text.ShownBox();
+
+    EXPECT_LT(descending.min.y, plain.min.y - 5);
+    EXPECT_NEAR(descending.max.y, plain.max.y, 0.5);
+    EXPECT_GT(accented.max.y, plain.max.y + 10);
+    EXPECT_NEAR(accented.min.y, plain.min.y, 0.5);
+    // One line is as high whatever its letters, and leaves room above the accent and below the descender.
+    EXPECT_GT(lines.max.y, accented.max.y);
+    EXPECT_LT(lines.min.y, descending.min.y);
+}
+
 TEST_F(WidgetTest, TextsOfASetShareTheLargestSizeAtWhichEachOfThemFits) {
     StartCanvas(R"(<object name="Row"><SharedTextSize members="Short Long Gone"/>
         <object name="Short" size="200 60"><Text text="Dark" bestFit="true" maxSize="80"/></object>
