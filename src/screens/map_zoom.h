@@ -4,14 +4,17 @@
 
 namespace gp {
 
-/// On the map: fits it to the screen, zooms it by wheel or pinch, and pans it with a gamepad.
+class ScrollView;
+
+/// On the map: fits it to the screen, zooms it by wheel or pinch, and pans it with a gamepad. Wherever the game puts
+/// it, it comes to rest as near as it can where no label (an object tagged "MapLabel") lies under a menu's control.
 class MapZoom : public Component {
 public:
     static void Describe(Schema<MapZoom>& schema);
-    /// Moves the map that `marker` stands on so that the marker is in the middle.
-    static void CenterOn(const SceneObject& marker);
+    /// Moves the map that `marker` stands on so that the marker is in the middle, then clear of the controls.
+    static void CenterOn(SceneObject& marker);
     /// The same, as if the map had the given scale.
-    static void CenterOn(const SceneObject& marker, float scale);
+    static void CenterOn(SceneObject& marker, float scale);
 
     /// Takes the zoom limits from the screen's shape and starts halfway between them.
     void AdjustZooming();
@@ -22,8 +25,13 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
+    void LateUpdate() override;
     void Pinch();
     void ZoomTo(float scale);
+    /// Moves the map the least that keeps every label clear of the controls, where the view allows one.
+    void Settle();
+    /// Where the map may go as it settles: as far as the view lets it, keeping the focus in sight where it can.
+    Box SettlingRoom(const ScrollView* view, const Rectangle& frame, const Box& sight) const;
 
     /// Units a second.
     float horizontalSpeed = 1000;
@@ -33,6 +41,14 @@ private:
     float minScale = 1;
     float maxScale = 2;
     Ref<SceneObject> stand;
+    /// The menu's panels of controls, whose every part the labels keep clear of.
+    Objects controls;
+    /// What the map was last centred on, which stays in view as it settles.
+    Ref<SceneObject> focus;
+    /// Done at the end of a frame in which the game put the map somewhere, after every location has shown itself.
+    bool settlePending = true;
+    /// The focus was just centred on, and goes to the middle of what the map shows.
+    bool centring = false;
 };
 
 }  // namespace gp

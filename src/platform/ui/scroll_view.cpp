@@ -1,5 +1,7 @@
 #include "platform/ui/scroll_view.h"
 
+#include <limits>
+
 #include "platform/world/schema.h"
 
 namespace gp {
@@ -111,15 +113,29 @@ void ScrollView::Coast() {
     Shift(velocity * deltaTime);
 }
 
-void ScrollView::KeepInView() {
+Box ScrollView::Leeway() const {
+    constexpr float kUnlimited = std::numeric_limits<float>::max();
+    if (!content || !clamped) return {Vec2{-kUnlimited}, Vec2{kUnlimited}};
     const Box view = Viewport().LocalBox();
     const Box box = ContentBox();
     const Vec2 spare = view.Size() - box.Size();
-    Vec2 correction{0};
+    Box leeway;
     for (int axis : {0, 1}) {
-        const float wanted = spare[axis] >= 0 ? view.min[axis] + spare[axis] * content->Rect().Pivot()[axis]
-                                              : Clamp(box.min[axis], view.min[axis] + spare[axis], view.min[axis]);
-        correction[axis] = wanted - box.min[axis];
+        if (spare[axis] >= 0) {
+            leeway.min[axis] = leeway.max[axis] =
+                view.min[axis] + spare[axis] * content->Rect().Pivot()[axis] - box.min[axis];
+        } else {
+            leeway.min[axis] = view.min[axis] + spare[axis] - box.min[axis];
+            leeway.max[axis] = view.min[axis] - box.min[axis];
+        }
+    }
+    return leeway;
+}
+
+void ScrollView::KeepInView() {
+    const Box leeway = Leeway();
+    const Vec2 correction = glm::clamp(Vec2{0}, leeway.min, leeway.max);
+    for (int axis : {0, 1}) {
         if (std::abs(correction[axis]) > kNegligible) velocity[axis] = 0;
     }
     Shift(correction);

@@ -15,6 +15,9 @@ public:
     /// (0, 0) shows the content's lower-left corner and (1, 1) its upper-right one.
     Vec2 NormalizedPosition() const;
     void NormalizedPosition(Vec2 position);
+    /// How far the content may move from where it stands, in the viewport's units, and still be where the view keeps
+    /// it: an axis on which it is smaller than the viewport has one place. Without limits when it is not clamped.
+    Box Leeway() const;
 
     bool Handles(PointerAction action) const override;
     void OnPointer(PointerAction action, const PointerEvent& event) override;

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "core/app_controller.h"
+#include "core/preference_keys.h"
+#include "core/progress.h"
+#include "menu_test.h"
+
+namespace gp {
+namespace {
+
+struct Screen {
+    const char* name;
+    Vec2 size;
+    float dpi;
+    bool touch;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+/// Every part of the map's controls, one box to each control, as the player sees them.
+class MapLayout : public MenuTest, public testing::WithParamInterface<Screen> {
+protected:
+    MapLayout() {
+        options.screen = GetParam().size;
+        options.dpi = GetParam().dpi;
+        options.touch = GetParam().touch;
+    }
+
+    /// The board at the side, then each control with all that it draws: a button with its caption, the Play button
+    /// with its icon.
+    std::map<std::string, Box> Controls() const {
+        const std::string panel = View("MobileUIPanel").path + "/";
+        std::map<std::string, Box> controls;
+        for (const ObjectView& object : Tree()) {
+            const bool draws = std::ranges::any_of(object.components, [](const std::string& component) {
+                return component == "Image" || component == "Text";
+            });
+            if (!object.path.starts_with(panel) || !draws) continue;
+            std::string name = object.path.substr(panel.size());
+            // A button on the board is a control of its own; the board that holds it is not part of it.
+            if (name.starts_with("Gallery/")) name.erase(0, name.find('/') + 1);
+            name = name.substr(0, name.find('/'));
+            const auto [at, isNew] = controls.try_emplace(name, object.box);
+            if (!isNew)
+                at->second = {glm::min(at->second.min, object.box.min), glm::max(at->second.max, object.box.max)};
+        }
+        return controls;
+    }
+
+    /// The name plates and played counts of the locations.
+    std::vector<ObjectView> Labels() const {
+        std::vector<ObjectView> labels;
+        for (const ObjectView& object : Tree()) {
+            if (object.path.find("/Map/") == std::string::npos) continue;
+            const bool isCount = object.path.ends_with("/Count") && object.text && !object.text->empty();
+            if (object.path.ends_with("/Plate") || isCount) labels.push_back(object);
+        }
+        return labels;
+    }
+
+    /// The played locations have stars and counts, as a player who found 12 of 30 things in each.
+    void StoreProgressBefore(std::size_t step) {
+        for (std::size_t played = 0; played < step; ++played) {
+            const std::string& location = App().route[played].location;
+            const int scene = App().SceneNumberOf(location);
+            MarkLocationEntered(location);
+            if (!App().ShowEndscreen(location)) continue;
+            Prefs().SetInt(keys::Stars(scene), 3);
+            Prefs().SetInt(keys::MaxPlayedItemsCount(scene), 30);
+            Prefs().SetInt(keys::PlayedItemsCount(scene), 12);
+        }
+    }
+
+    /// Where the map comes to rest, no name or count in sight lies under a control over the map, and the marked
+    /// location is in sight.
+    void ExpectMapAtRestClear(const std::string& when) {
+        const std::map<std::string, Box> controls = Controls();
+        const Box board = controls.at("Board");
+        // The board edges the map from top to bottom, so that what lies under it is out of sight.
+        ASSERT_TRUE(board.min.x <= 0 && board.min.y <= 0 && board.max.y >= options.screen.y) << when;
+        const Box sight{{board.max.x, 0}, options.screen};
+        for (const ObjectView& label : Labels()) {
+            const Box seen = label.box.Intersection(sight);
+            if (seen.IsEmpty()) continue;
+            for (const auto& [name, box] : controls) {
+                EXPECT_FALSE(Overlap(seen, box)) << label.path << " lies under " << name << " " << when;
+            }
+        }
+        if (!App().CurrentRoutePoint()) return;
+        const std::vector<ObjectView> tree = Tree();
+        const auto marker = std::ranges::find_if(tree, [](const ObjectView& object) {
+            return object.path.ends_with("/Marker") && object.path.find("/Map/") != std::string::npos;
+        });
+        ASSERT_NE(marker, tree.end()) << when;
+        const Box pin = View(marker->path.substr(0, marker->path.rfind('/'))).box;
+        EXPECT_TRUE(sight.Contains(pin.min) && sight.Contains(pin.max)) << marker->path << " " << when;
+    }
+};
+
+TEST_P(MapLayout, AtEveryStepTheMapRestsWithItsNamesClearOfTheControls) {
+    Start();
+    RunFrames();
+    for (std::size_t step = 0; step <= App().route.size(); ++step) {
+        const std::string when = step < App().route.size() ? "before step " + App().route[step].step : "at the end";
+        if (step > 0) App().SetCurrentStep();
+        StoreProgressBefore(step);
+        Goto("MainMenu");
+        ASSERT_TRUE(WaitForScene("MainMenu"));
+        TapThroughStory(*this);
+        Wait(0.5f);
+        ExpectMapAtRestClear(when);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(On, MapLayout,
+                         testing::Values(Screen{"Desktop", {1280, 720}, 96, false},
+                                         Screen{"Phone", {2340, 1080}, 420, true},
+                                         Screen{"Tablet", {2048, 1536}, 264, true}),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace gp
