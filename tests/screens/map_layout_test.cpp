@@ -64,16 +64,29 @@ protected:
         return labels;
     }
 
-    /// The played locations have stars and counts, as a player who found 12 of 30 things in each.
+    /// The played locations have stars and counts, as a player who found 12 of 30 things in each, and the gallery's
+    /// button is out.
     void StoreProgressBefore(std::size_t step) {
         for (std::size_t played = 0; played < step; ++played) {
             const std::string& location = App().route[played].location;
             const int scene = App().SceneNumberOf(location);
             MarkLocationEntered(location);
+            App().LastPlayedGameLevel(scene);
+            App().MaxPlayedLevel(std::max(App().MaxPlayedLevel(), scene + 1));
             if (!App().ShowEndscreen(location)) continue;
             Prefs().SetInt(keys::Stars(scene), 3);
             Prefs().SetInt(keys::MaxPlayedItemsCount(scene), 30);
             Prefs().SetInt(keys::PlayedItemsCount(scene), 12);
+        }
+    }
+
+    /// A caption may cover a control wholly, or keep clear of it.
+    void ExpectCaptionToCutNoControl(const std::string& when) {
+        const Box caption = View("PresceneScriptCanvas/LoadscreenPanel/caption").box;
+        for (const auto& [name, box] : Controls()) {
+            if (name == "Board") continue;
+            const Box covered = caption.Intersection(box);
+            EXPECT_TRUE(covered.IsEmpty() || covered == box) << name << " is cut " << when;
         }
     }
 
@@ -103,7 +116,7 @@ protected:
     }
 };
 
-TEST_P(MapLayout, AtEveryStepTheMapRestsWithItsNamesClearOfTheControls) {
+TEST_P(MapLayout, AtEveryStepTheCaptionCutsNoControlAndTheMapRestsWithItsNamesClearOfThem) {
     Start();
     RunFrames();
     for (std::size_t step = 0; step <= App().route.size(); ++step) {
@@ -112,6 +125,8 @@ TEST_P(MapLayout, AtEveryStepTheMapRestsWithItsNamesClearOfTheControls) {
         StoreProgressBefore(step);
         Goto("MainMenu");
         ASSERT_TRUE(WaitForScene("MainMenu"));
+        Wait(1);
+        if (IsShown("PresceneScriptCanvas/LoadscreenPanel/caption")) ExpectCaptionToCutNoControl(when);
         TapThroughStory(*this);
         Wait(0.5f);
         ExpectMapAtRestClear(when);
