@@ -133,6 +133,30 @@ TEST_P(MapLayout, AtEveryStepTheCaptionCutsNoControlAndTheMapRestsWithItsNamesCl
     }
 }
 
+using MapRest = GameTest;
+
+// The name starts 40 px deep under the button's top edge, and further from every other edge.
+TEST_F(MapRest, TheMapMovesTheLeastThatBringsANameOutFromUnderAControl) {
+    StartScene(R"(<scene>
+        <object name="MapCanvas"><Canvas/>
+          <object name="MapPanel"><ScrollView content="Map"/>
+            <object name="Map" size="4000 2000"><MapZoom/>
+              <object name="Name" tag="MapLabel" position="178.4 -148" size="100 20"><Image/></object>
+            </object>
+          </object>
+        </object>
+        <object name="DialogCanvas"><Canvas order="1"/><MainMenuObjectHolder mobileUIPanel="Controls"/>
+          <object name="Controls">
+            <object name="Play" anchor="1 0" pivot="1 0" size="300 100"><Image/></object>
+          </object>
+        </object></scene>)");
+    RunFrames();
+    const Box name = View("Name").box;
+    EXPECT_NEAR(name.min.x, 900, 0.5f);
+    EXPECT_GE(name.min.y, View("Play").box.max.y);
+    EXPECT_LT(name.min.y, View("Play").box.max.y + options.screen.y * 0.05f);
+}
+
 INSTANTIATE_TEST_SUITE_P(On, MapLayout,
                          testing::Values(Screen{"Desktop", {1280, 720}, 96, false},
                                          Screen{"Phone", {2340, 1080}, 420, true},
