@@ -47,6 +47,10 @@ void NarrowSight(Box& sight, const Box& control) {
     if (control.max.x >= sight.max.x) sight.max.x = std::min(sight.max.x, control.min.x);
 }
 
+Box InFrame(const Rectangle& frame, const Box& world) {
+    return {frame.ToLocal(world.min), frame.ToLocal(world.max)};
+}
+
 /// All that the control draws, its own parts included.
 std::optional<Box> DrawnBox(const SceneObject& control) {
     std::optional<Box> drawn;
@@ -164,16 +168,8 @@ void MapZoom::Settle() {
     if (!panel) return;
     const Ref<ScrollView> view = panel->Get<ScrollView>();
     const Rectangle& frame = view ? view->Viewport() : panel->Rect();
-    const auto inFrame = [&](const Box& world) { return Box{frame.ToLocal(world.min), frame.ToLocal(world.max)}; };
 
-    std::vector<Box> drawn;
-    for (const Ref<SceneObject>& controlPanel : controls) {
-        if (!IsActive(controlPanel)) continue;
-        for (const Ref<SceneObject>& control : controlPanel->Children()) {
-            const std::optional<Box> box = control->IsActive() ? DrawnBox(*control) : std::nullopt;
-            if (box) drawn.push_back(inFrame(*box));
-        }
-    }
+    const std::vector<Box> drawn = ControlBoxes(frame);
     Box sight = frame.LocalBox();
     for (const Box& control : drawn) NarrowSight(sight, control);
     const Vec2 clearance{kClearance * frame.Height()};
@@ -183,20 +179,13 @@ void MapZoom::Settle() {
         anywhere.push_back({control.min - clearance, control.max + clearance});
         if (Overlap(control, sight)) overMap.push_back(anywhere.back());
     }
-    std::vector<Box> labels;
-    for (const Ref<SceneObject>& label : FindAllWithTag(kLabelTag)) {
-        // A count that is empty shows nothing.
-        const Ref<Text> text = label->Get<Text>();
-        if (label->IsInside(Object()) && !(text && text->text.empty())) {
-            labels.push_back(inFrame(label->Rect().WorldBox()));
-        }
-    }
+    const std::vector<Box> labels = LabelBoxes(frame);
 
     const Box room = SettlingRoom(view.Get(), frame, sight);
     // The focus is in the middle of what the map shows, not of the screen.
     const bool toMiddle = std::exchange(centring, false) && IsActive(focus);
-    const Vec2 wanted = glm::clamp(toMiddle ? sight.Center() - inFrame(focus->Rect().WorldBox()).Center() : Vec2{0},
-                                   room.min, room.max);
+    const Vec2 wanted = glm::clamp(
+        toMiddle ? sight.Center() - InFrame(frame, focus->Rect().WorldBox()).Center() : Vec2{0}, room.min, room.max);
     // Clear of every control after a nudge, where there is such a place; else what stands on a board at the side is
     // outside the map's view, as if beyond the screen's edge, and only the controls over the map count.
     const Vec2 reach = sight.Size() * kNudge;
@@ -207,12 +196,36 @@ void MapZoom::Settle() {
     Rect().AnchoredPosition(Rect().AnchoredPosition() + shift.value_or(wanted));
 }
 
+std::vector<Box> MapZoom::ControlBoxes(const Rectangle& frame) const {
+    std::vector<Box> boxes;
+    for (const Ref<SceneObject>& panel : controls) {
+        if (!IsActive(panel)) continue;
+        for (const Ref<SceneObject>& control : panel->Children()) {
+            const std::optional<Box> drawn = control->IsActive() ? DrawnBox(*control) : std::nullopt;
+            if (drawn) boxes.push_back(InFrame(frame, *drawn));
+        }
+    }
+    return boxes;
+}
+
+std::vector<Box> MapZoom::LabelBoxes(const Rectangle& frame) const {
+    std::vector<Box> boxes;
+    for (const Ref<SceneObject>& label : FindAllWithTag(kLabelTag)) {
+        // A count that is empty shows nothing.
+        const Ref<Text> text = label->Get<Text>();
+        if (label->IsInside(Object()) && !(text && text->text.empty())) {
+            boxes.push_back(InFrame(frame, label->Rect().WorldBox()));
+        }
+    }
+    return boxes;
+}
+
 Box MapZoom::SettlingRoom(const ScrollView* view, const Rectangle& frame, const Box& sight) const {
     constexpr float kUnlimited = std::numeric_limits<float>::max();
     const Box leeway = view ? view->Leeway() : Box{Vec2{-kUnlimited}, Vec2{kUnlimited}};
     const std::optional<Box> drawn = IsActive(focus) ? DrawnBox(*focus) : std::nullopt;
     if (!drawn) return leeway;
-    const Box own{frame.ToLocal(drawn->min), frame.ToLocal(drawn->max)};
+    const Box own = InFrame(frame, *drawn);
     Box room = leeway;
     for (const int axis : {0, 1}) {
         const float low = std::max(leeway.min[axis], sight.min[axis] - own.min[axis]);

@@ -28,8 +28,13 @@ private:
     void LateUpdate() override;
     void Pinch();
     void ZoomTo(float scale);
-    /// Moves the map the least that keeps every label clear of the controls, where the view allows one.
+    /// Puts the focus in the middle of what the map shows, then moves the map the least that keeps every label clear
+    /// of the controls, within what the view allows.
     void Settle();
+    /// In the units of `frame`, as are the two below.
+    std::vector<Box> ControlBoxes(const Rectangle& frame) const;
+    /// The labels that show something.
+    std::vector<Box> LabelBoxes(const Rectangle& frame) const;
     /// Where the map may go as it settles: as far as the view lets it, keeping the focus in sight where it can.
     Box SettlingRoom(const ScrollView* view, const Rectangle& frame, const Box& sight) const;
 
@@ -41,7 +46,7 @@ private:
     float minScale = 1;
     float maxScale = 2;
     Ref<SceneObject> stand;
-    /// The menu's panels of controls, whose every part the labels keep clear of.
+    /// The menu's panels of controls, each child of which is a control with all that it draws.
     Objects controls;
     /// What the map was last centred on, which stays in view as it settles.
     Ref<SceneObject> focus;
