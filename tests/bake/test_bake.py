@@ -127,8 +127,11 @@ class BakeTest(unittest.TestCase):
         self.write("art/effects/hum.sox", "# loudness -18 dB\nsynth 0.5 sine 440\n")
         # A sharp click over a faint hiss, held down by its peak; its edges ring when encoded.
         self.write("art/effects/tick.sox", "# loudness -12 dB\nsynth 0.01 square 2000\nsynth 0.5 whitenoise gain -40\n")
+        # A full-scale snap over a faint hum: a limiter too slow for its attack lets it clip, or leaves it quiet.
+        self.write("art/effects/snap.sox", "# loudness -14 dB\nsynth 0.5 sine 300 gain -26\n"
+                   + "synth 0.02 sine 1800 fade l 0 0.02 0.02 pad 0.2\n")
         self.bake()
-        cases = [("reel", -17, -1), ("hum", -18, None), ("tick", None, -2)]
+        cases = [("reel", -17, -1), ("hum", -18, None), ("tick", None, -2), ("snap", -14, -2)]
         for name, loudness, ceiling in cases:
             with self.subTest(name):
                 if loudness is not None:
@@ -146,6 +149,7 @@ class BakeTest(unittest.TestCase):
             ("pictures/Bad.svg", svg('<use href="props.svg#ankor"/>'), "no prop 'ankor'.*anchor"),
             ("music/bad.abc", "X:1\nT:Bad\nM:3/4\nL:1/4\nQ:1/4=90\nK:C\nc3 | c2 | c3 | c3 |]\n", "Bar 1 has 2"),
             ("effects/bad.sox", "# peak -12 dB\nsynth 0.1 sine 440\n", "'loudness -18 dB'"),
+            ("effects/bad.sox", "# loudness -18 dB\nsynth 0.1 sine 440 gain 6\n", "clipped \\d+ samples"),
         ]
         for path, text, complaint in cases:
             with self.subTest(complaint):

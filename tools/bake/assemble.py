@@ -22,7 +22,7 @@ class _Recipe(NamedTuple):
 
 
 _PICTURE_CODE = [TOOLS / name for name in ("pictures.py", "pieces.py", "props.py", "source.py")] + [props.LOCK_FILE]
-_SOUND_CODE = [TOOLS / "sounds.py"]
+_SOUND_CODE = [TOOLS / name for name in ("sounds.py", "dynamics.py")]
 _RECIPES = [
     _Recipe("art/pictures/*.svg", pictures.bake, _PICTURE_CODE),
     _Recipe("art/music/*.abc", sounds.bake_music, _SOUND_CODE),

@@ -6,10 +6,11 @@ import tempfile
 from fractions import Fraction
 from pathlib import Path
 
+import dynamics
 from common import BakeError, run
+from dynamics import RATE, SOX, sox
 
 _SOUNDFONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
-_RATE = 44100
 _TICKS_PER_WHOLE_NOTE = 4 * 480
 # Loudness is the RMS level above the deep bass. At the default volume of one half the game plays music 6 dB lower.
 _MUSIC_LOUDNESS_DB = -17
@@ -18,8 +19,8 @@ _MUSIC_CEILING_DB = -1
 _EFFECT_CEILING_DB = -2
 # Encoding may lift a peak by a fraction of a dB, so the mastering aims this much lower.
 _ENCODING_MARGIN_DB = 0.5
-# Repeatable noise and dither, so that the same source always gives the same file.
-_SOX = ("sox", "-R")
+_LOUDNESS_TOLERANCE_DB = 0.1
+_LIMITER_PASSES = 4
 
 
 def bake_music(source, output):
@@ -29,8 +30,8 @@ def bake_music(source, output):
         length = f"{_loop_samples(source, midi)}s"
         played, tail, loop = _play(midi, work, reverberance=65), work / "tail.wav", work / "loop.wav"
         # What rings on after the last bar is heard under the first, as if the players had gone round again.
-        run(*_SOX, played, tail, "trim", length)
-        run(*_SOX, "-m", "-v", 1, played, "-v", 1, tail, loop, "trim", 0, length)
+        sox(played, tail, "trim", length)
+        sox("-m", "-v", 1, played, "-v", 1, tail, loop, "trim", 0, length)
         _encode(_master(loop, work, _MUSIC_LOUDNESS_DB, _MUSIC_CEILING_DB, loops=True), source, output,
                 _MUSIC_CEILING_DB)
 
@@ -44,7 +45,7 @@ def bake_effect(source, output):
         else:
             sound = _synthesize(source, work)
         trimmed = work / "trimmed.wav"
-        run(*_SOX, sound, trimmed, "gain", "-n", -1, "reverse", "silence", 1, "1s", "-48d", "fade", "t", 0.02, "reverse")
+        sox(sound, trimmed, "gain", "-n", -1, "reverse", "silence", 1, "1s", "-48d", "fade", "t", 0.02, "reverse")
         _encode(_master(trimmed, work, loudness, _EFFECT_CEILING_DB, loops=False), source, output, _EFFECT_CEILING_DB)
 
 
@@ -52,27 +53,18 @@ def _master(sound, work, loudness, ceiling, loops):
     """Brings a sound to a loudness, or as near as its peaks allow below the ceiling, limiting them where that helps."""
     ceiling -= _ENCODING_MARGIN_DB
     choices = [_level(sound, loudness, ceiling)]
-    # A peak that slips past the limiter's attack is caught by the next pass.
-    for limited in (work / f"limited{index}.wav" for index in range(3)):
-        source, gain, _ = choices[-1]
-        if _measure(source, "Pk lev dB") + loudness - _loudness(source) <= ceiling:
+    # Holding the peaks down takes a little off the loudness too, which the next pass makes up.
+    for limited in (work / f"limited{index}.wav" for index in range(_LIMITER_PASSES)):
+        source, _, reached = choices[-1]
+        if reached > loudness - _LOUDNESS_TOLERANCE_DB:
             break
-        # 4:1 above a soft knee 6 dB below the ceiling, quick to catch a peak and slow to let go, so that it does not
-        # pump. The levels are the source's, since the gain comes after it, and so nothing clips on the way.
-        gain = loudness - _loudness(source)
-        knee = ceiling - 6 - gain
-        limit = ("compand", "0.001,0.3", f"3:-90,-90,{knee:.2f},{knee:.2f},0,{knee * 3 / 4:.2f}", f"{gain:.2f}", -90)
-        if loops:
-            # Going round twice, the second time starts as the end left the limiter, so the seam stays clean.
-            length = f"{_samples(source)}s"
-            run(*_SOX, source, limited, "repeat", 1, *limit, "trim", length, length)
-        else:
-            run(*_SOX, source, limited, *limit)
+        # The peaks are held where the gain that brings the sound to its loudness takes them to the ceiling. The
+        # limiter only ever turns a sound down, and the gain comes after it, so nothing clips on the way.
+        dynamics.limit(source, limited, ceiling - loudness + _loudness(source), work, loops)
         choices.append(_level(limited, loudness, ceiling))
-    # The sharpest attacks slip past any pass, and then the sound is louder without the limiter.
     source, gain, _ = max(choices, key=lambda choice: choice[2])
     mastered = work / "mastered.wav"
-    run(*_SOX, source, mastered, "gain", f"{gain:.2f}")
+    sox(source, mastered, "gain", f"{gain:.2f}")
     return mastered
 
 
@@ -86,10 +78,6 @@ def _level(sound, loudness, ceiling):
 def _loudness(sound):
     # The ear makes little of deep bass, so it does not count.
     return _measure(sound, "RMS lev dB", "highpass", 100)
-
-
-def _samples(sound):
-    return int(run("soxi", "-s", sound).stdout.decode())
 
 
 def _header(source, pattern, wanted):
@@ -117,15 +105,15 @@ def _loop_samples(source, midi):
     last_tick = max(int(tick) for tick in re.findall(r"^\d+ (\d+) ", notes, re.MULTILINE))
     # Notes may end a few ticks late.
     bars = math.ceil((last_tick - 30) / (bar * _TICKS_PER_WHOLE_NOTE))
-    return round(bars * bar / Fraction(beat) * 60 / int(per_minute) * _RATE)
+    return round(bars * bar / Fraction(beat) * 60 / int(per_minute) * RATE)
 
 
 def _play(midi, work, reverberance):
     if not _SOUNDFONT.exists():
         raise BakeError("timgm6mb-soundfont is not installed")
     dry, wet = work / "dry.wav", work / "wet.wav"
-    run("fluidsynth", "-niq", "-R", 0, "-C", 0, "-g", 0.4, "-r", _RATE, "-O", "s32", "-F", dry, _SOUNDFONT, midi)
-    run(*_SOX, dry, wet, "highpass", 40, "treble", -3, 6000, "pad", 0, 4, "reverb", reverberance, 60, 90)
+    run("fluidsynth", "-niq", "-R", 0, "-C", 0, "-g", 0.4, "-r", RATE, "-O", "s32", "-F", dry, _SOUNDFONT, midi)
+    sox(dry, wet, "highpass", 40, "treble", -3, 6000, "pad", 0, 4, "reverb", reverberance, 60, 90)
     return wet
 
 
@@ -135,15 +123,15 @@ def _synthesize(source, work):
     inputs = []
     for index, line in enumerate(lines):
         layer = work / f"layer{index}.wav"
-        run(*_SOX, "-r", _RATE, "-c", 1, "-n", "-b", 32, layer, *line.split())
+        sox("-r", RATE, "-c", 1, "-n", "-b", 32, layer, *line.split())
         inputs += ["-v", 1 / len(lines), layer]
     mix = work / "mix.wav"
-    run(*_SOX, *(["-m"] if len(lines) > 1 else []), *inputs, mix)
+    sox(*(["-m"] if len(lines) > 1 else []), *inputs, mix)
     return mix
 
 
 def _measure(sound, statistic, *effects):
-    report = run(*_SOX, sound, "-n", *effects, "stats").stderr.decode()
+    report = run(*SOX, sound, "-n", *effects, "stats").stderr.decode()
     return float(re.search(rf"^{statistic} +(\S+)", report, re.MULTILINE).group(1))
 
 
@@ -154,7 +142,7 @@ def _encode(sound, source, output, ceiling):
     # A sharp edge may ring above the margin; the sound a little softer then rings less.
     gain = 0
     for _ in range(5):
-        run(*_SOX, sound, "-C", 4, encoded, "gain", f"{gain:.2f}")
+        sox(sound, "-C", 4, encoded, "gain", f"{gain:.2f}")
         peak = _measure(encoded, "Pk lev dB")
         if peak <= ceiling:
             return
