@@ -148,8 +148,10 @@ class BakeTest(unittest.TestCase):
             ("pictures/Bad.svg", svg(piece + '<rect width="20" height="20"/>'), "'cup' is wholly covered"),
             ("pictures/Bad.svg", svg('<use href="props.svg#ankor"/>'), "no prop 'ankor'.*anchor"),
             ("music/bad.abc", "X:1\nT:Bad\nM:3/4\nL:1/4\nQ:1/4=90\nK:C\nc3 | c2 | c3 | c3 |]\n", "Bar 1 has 2"),
+            ("music/bad.abc", "X:1\nT:Bad\nM:3/4\nL:1/4\nQ:1/4=90\nK:C\nz3 | z3 |]\n", "plays no note"),
             ("effects/bad.sox", "# peak -12 dB\nsynth 0.1 sine 440\n", "'loudness -18 dB'"),
             ("effects/bad.sox", "# loudness -18 dB\nsynth 0.1 sine 440 gain 6\n", "clipped \\d+ samples"),
+            ("effects/bad.sox", "# loudness -18 dB\nsynth 1 sine 440 vol 0\n", "is silent"),
         ]
         for path, text, complaint in cases:
             with self.subTest(complaint):

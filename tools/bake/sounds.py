@@ -102,7 +102,9 @@ def _loop_samples(source, midi):
     bar = Fraction(_header(source, r"^M: *(\d+/\d+)", "a metre such as M:3/4").group(1))
     beat, per_minute = _header(source, r"^Q: *(\d+/\d+)=(\d+)", "a tempo such as Q:1/4=90").groups()
     notes = run("midi2abc", "-f", midi, "-midigram").stdout.decode()
-    last_tick = max(int(tick) for tick in re.findall(r"^\d+ (\d+) ", notes, re.MULTILINE))
+    last_tick = max((int(tick) for tick in re.findall(r"^\d+ (\d+) ", notes, re.MULTILINE)), default=None)
+    if last_tick is None:
+        raise BakeError("plays no note, so it has no length")
     # Notes may end a few ticks late.
     bars = math.ceil((last_tick - 30) / (bar * _TICKS_PER_WHOLE_NOTE))
     return round(bars * bar / Fraction(beat) * 60 / int(per_minute) * RATE)
@@ -132,7 +134,11 @@ def _synthesize(source, work):
 
 def _measure(sound, statistic, *effects):
     report = run(*SOX, sound, "-n", *effects, "stats").stderr.decode()
-    return float(re.search(rf"^{statistic} +(\S+)", report, re.MULTILINE).group(1))
+    # Silence has no level, and sox says so by leaving the statistic out or calling it infinite.
+    found = re.search(rf"^{statistic} +(\S+)", report, re.MULTILINE)
+    if not found or not math.isfinite(float(found.group(1))):
+        raise BakeError("is silent, so it cannot be levelled")
+    return float(found.group(1))
 
 
 def _encode(sound, source, output, ceiling):
