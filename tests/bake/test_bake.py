@@ -15,6 +15,7 @@ from PIL import Image, ImageChops
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "bake"))
 
+import dynamics
 import pictures
 from assemble import assemble
 from common import BakeError, run
@@ -124,18 +125,22 @@ class BakeTest(unittest.TestCase):
         # Loud chords whose attacks would rise above full scale at that loudness, unless they are limited.
         self.write("art/music/reel.abc", "X:1\nT:Reel\nM:2/4\nL:1/8\nQ:1/4=160\nK:C\n"
                    + "[CEGc]2 z2 | [DFAd]2 z2 | [EGBe]2 z2 | [CEGc]4 |]\n")
-        self.write("art/effects/hum.sox", "# loudness -18 dB\nsynth 0.5 sine 440\n")
-        # A sharp click over a faint hiss, held down by its peak; its edges ring when encoded.
-        self.write("art/effects/tick.sox", "# loudness -12 dB\nsynth 0.01 square 2000\nsynth 0.5 whitenoise gain -40\n")
-        # A full-scale snap over a faint hum: a limiter too slow for its attack lets it clip, or leaves it quiet.
-        self.write("art/effects/snap.sox", "# loudness -14 dB\nsynth 0.5 sine 300 gain -26\n"
+        self.write("art/effects/hum.sox", "# loudness -9 dB\nsynth 0.5 sine 440\n")
+        # A sharp click over a faint hiss; its edges ring when encoded.
+        self.write("art/effects/tick.sox", "# loudness -6 dB\nsynth 0.01 square 2000\nsynth 0.5 whitenoise gain -40\n")
+        # A full-scale snap over a faint hum, far louder at its loudest than on the whole: a limiter too slow for its
+        # attack lets it clip, or leaves it quiet.
+        self.write("art/effects/snap.sox", "# loudness -8 dB\nsynth 0.5 sine 300 gain -26\n"
                    + "synth 0.02 sine 1800 fade l 0 0.02 0.02 pad 0.2\n")
         self.bake()
-        cases = [("reel", -17, -1), ("hum", -18, None), ("tick", None, -2), ("snap", -14, -2)]
-        for name, loudness, ceiling in cases:
+        above_bass = lambda name: self.level(name, "RMS lev dB", "highpass", 100)
+        loudest = lambda name: dynamics.loudest(self.output / f"Sounds/{name}.ogg")
+        cases = [("reel", above_bass, -17, -1), ("hum", loudest, -9, None), ("tick", None, None, -1),
+                 ("snap", loudest, -8, -1)]
+        for name, measure, loudness, ceiling in cases:
             with self.subTest(name):
                 if loudness is not None:
-                    self.assertAlmostEqual(self.level(name, "RMS lev dB", "highpass", 100), loudness, delta=0.5)
+                    self.assertAlmostEqual(measure(name), loudness, delta=0.5)
                 if ceiling is not None:
                     self.assertLessEqual(self.level(name, "Pk lev dB"), ceiling)
                     self.assertGreater(self.level(name, "Pk lev dB"), ceiling - 2)
@@ -149,7 +154,7 @@ class BakeTest(unittest.TestCase):
             ("pictures/Bad.svg", svg('<use href="props.svg#ankor"/>'), "no prop 'ankor'.*anchor"),
             ("music/bad.abc", "X:1\nT:Bad\nM:3/4\nL:1/4\nQ:1/4=90\nK:C\nc3 | c2 | c3 | c3 |]\n", "Bar 1 has 2"),
             ("music/bad.abc", "X:1\nT:Bad\nM:3/4\nL:1/4\nQ:1/4=90\nK:C\nz3 | z3 |]\n", "plays no note"),
-            ("effects/bad.sox", "# peak -12 dB\nsynth 0.1 sine 440\n", "'loudness -18 dB'"),
+            ("effects/bad.sox", "# peak -12 dB\nsynth 0.1 sine 440\n", "'loudness -9 dB'"),
             ("effects/bad.sox", "# loudness -18 dB\nsynth 0.1 sine 440 gain 6\n", "clipped \\d+ samples"),
             ("effects/bad.sox", "# loudness -18 dB\nsynth 1 sine 440 vol 0\n", "is silent"),
         ]

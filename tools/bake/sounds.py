@@ -12,15 +12,20 @@ from dynamics import RATE, SOX, sox
 
 _SOUNDFONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
 _TICKS_PER_WHOLE_NOTE = 4 * 480
-# Loudness is the RMS level above the deep bass. At the default volume of one half the game plays music 6 dB lower.
+# A tune's loudness is its RMS level above the deep bass; an effect's, which its source sets, is the level of its
+# loudest moment, some 8 dB above the music's, so that it stands out of the tune it plays over. At the default volume
+# of one half the game plays both 6 dB lower.
 _MUSIC_LOUDNESS_DB = -17
-# No file peaks above its ceiling, so that music and a few effects together stay clear of full scale.
-_MUSIC_CEILING_DB = -1
-_EFFECT_CEILING_DB = -2
+# No file peaks above the ceiling, so that music and an effect together stay clear of full scale.
+_CEILING_DB = -1
 # Encoding may lift a peak by a fraction of a dB, so the mastering aims this much lower.
 _ENCODING_MARGIN_DB = 0.5
 _LOUDNESS_TOLERANCE_DB = 0.1
-_LIMITER_PASSES = 4
+_LIMITER_PASSES = 8
+# A tune's limiter lets go slowly, so that the tune does not pump; an effect's at once, so that it holds down each crack
+# of a noise on its own instead of the whole sound.
+_MUSIC_RELEASE = 0.3
+_EFFECT_RELEASE = 0.01
 
 
 def bake_music(source, output):
@@ -32,12 +37,11 @@ def bake_music(source, output):
         # What rings on after the last bar is heard under the first, as if the players had gone round again.
         sox(played, tail, "trim", length)
         sox("-m", "-v", 1, played, "-v", 1, tail, loop, "trim", 0, length)
-        _encode(_master(loop, work, _MUSIC_LOUDNESS_DB, _MUSIC_CEILING_DB, loops=True), source, output,
-                _MUSIC_CEILING_DB)
+        _encode(_master(loop, work, _MUSIC_LOUDNESS_DB, _loudness, _MUSIC_RELEASE, loops=True), source, output)
 
 
 def bake_effect(source, output):
-    loudness = int(_header(source, r"^[%#] loudness (-\d+) dB", "a comment such as 'loudness -18 dB'").group(1))
+    loudness = int(_header(source, r"^[%#] loudness (-\d+) dB", "a comment such as 'loudness -9 dB'").group(1))
     with tempfile.TemporaryDirectory() as name:
         work = Path(name)
         if source.suffix == ".abc":
@@ -46,13 +50,14 @@ def bake_effect(source, output):
             sound = _synthesize(source, work)
         trimmed = work / "trimmed.wav"
         sox(sound, trimmed, "gain", "-n", -1, "reverse", "silence", 1, "1s", "-48d", "fade", "t", 0.02, "reverse")
-        _encode(_master(trimmed, work, loudness, _EFFECT_CEILING_DB, loops=False), source, output, _EFFECT_CEILING_DB)
+        _encode(_master(trimmed, work, loudness, dynamics.loudest, _EFFECT_RELEASE), source, output)
 
 
-def _master(sound, work, loudness, ceiling, loops):
-    """Brings a sound to a loudness, or as near as its peaks allow below the ceiling, limiting them where that helps."""
-    ceiling -= _ENCODING_MARGIN_DB
-    choices = [_level(sound, loudness, ceiling)]
+def _master(sound, work, loudness, measure, release, loops=False):
+    """Brings a sound to a loudness by a measure, or as near as its peaks allow below the ceiling, limiting them where
+    that helps."""
+    ceiling = _CEILING_DB - _ENCODING_MARGIN_DB
+    choices = [_level(sound, loudness, measure, ceiling)]
     # Holding the peaks down takes a little off the loudness too, which the next pass makes up.
     for limited in (work / f"limited{index}.wav" for index in range(_LIMITER_PASSES)):
         source, _, reached = choices[-1]
@@ -60,17 +65,17 @@ def _master(sound, work, loudness, ceiling, loops):
             break
         # The peaks are held where the gain that brings the sound to its loudness takes them to the ceiling. The
         # limiter only ever turns a sound down, and the gain comes after it, so nothing clips on the way.
-        dynamics.limit(source, limited, ceiling - loudness + _loudness(source), work, loops)
-        choices.append(_level(limited, loudness, ceiling))
+        dynamics.limit(source, limited, ceiling - loudness + measure(source), work, release, loops)
+        choices.append(_level(limited, loudness, measure, ceiling))
     source, gain, _ = max(choices, key=lambda choice: choice[2])
     mastered = work / "mastered.wav"
     sox(source, mastered, "gain", f"{gain:.2f}")
     return mastered
 
 
-def _level(sound, loudness, ceiling):
+def _level(sound, loudness, measure, ceiling):
     """The gain that brings a sound nearest a loudness without a peak above the ceiling, and the loudness it gives."""
-    level = _loudness(sound)
+    level = measure(sound)
     gain = min(loudness - level, ceiling - _measure(sound, "Pk lev dB"))
     return sound, gain, level + gain
 
@@ -141,7 +146,7 @@ def _measure(sound, statistic, *effects):
     return float(found.group(1))
 
 
-def _encode(sound, source, output, ceiling):
+def _encode(sound, source, output):
     folder = output / "Sounds"
     folder.mkdir(exist_ok=True)
     encoded = folder / f"{source.stem}.ogg"
@@ -150,7 +155,7 @@ def _encode(sound, source, output, ceiling):
     for _ in range(5):
         sox(sound, "-C", 4, encoded, "gain", f"{gain:.2f}")
         peak = _measure(encoded, "Pk lev dB")
-        if peak <= ceiling:
+        if peak <= _CEILING_DB:
             return
-        gain += ceiling - _ENCODING_MARGIN_DB / 5 - peak
+        gain += _CEILING_DB - _ENCODING_MARGIN_DB / 5 - peak
     raise BakeError(f"peaks at {peak} dB when encoded")
