@@ -145,6 +145,17 @@ class BakeTest(unittest.TestCase):
                     self.assertLessEqual(self.level(name, "Pk lev dB"), ceiling)
                     self.assertGreater(self.level(name, "Pk lev dB"), ceiling - 2)
 
+    def test_an_effect_comes_from_the_middle_unless_it_places_its_voices(self):
+        # The harp of the sound font leans to the left.
+        harp = "X:1\nT:Pluck\n% loudness -9 dB\nM:none\nL:1/16\nQ:1/4=120\nK:D\n%%MIDI program 46\n{}d f a d'8 |]\n"
+        self.write("art/effects/middle.abc", harp.format(""))
+        self.write("art/effects/left.abc", harp.format("%%MIDI control 10 20\n"))
+        self.bake()
+        lean = {name: self.level(name, "RMS lev dB", "channels", 2, "remix", 1)
+                - self.level(name, "RMS lev dB", "channels", 2, "remix", 2) for name in ("middle", "left")}
+        self.assertLess(abs(lean["middle"]), 0.5)
+        self.assertGreater(lean["left"], 6)
+
     def test_faults_name_the_source_and_the_cause(self):
         piece = '<rect class="piece" id="cup" width="9" height="9"/>'
         cases = [

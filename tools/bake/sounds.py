@@ -48,8 +48,12 @@ def bake_effect(source, output):
             sound = _play(_compile(source, work), work, reverberance=40)
         else:
             sound = _synthesize(source, work)
+        # Some instruments of the sound font lean to one side, so an effect that places none of its voices is mixed
+        # down to come from the middle throughout.
+        placed = re.search(r"^%%MIDI control 10 ", source.read_text(), re.MULTILINE)
         trimmed = work / "trimmed.wav"
-        sox(sound, trimmed, "gain", "-n", -1, "reverse", "silence", 1, "1s", "-48d", "fade", "t", 0.02, "reverse")
+        sox(sound, trimmed, *(() if placed else ("channels", 1)), "gain", "-n", -1, "reverse", "silence", 1, "1s",
+            "-48d", "fade", "t", 0.02, "reverse")
         _encode(_master(trimmed, work, loudness, dynamics.loudest, _EFFECT_RELEASE), source, output)
 
 
