@@ -124,7 +124,6 @@ void MapZoom::CenterOn(SceneObject& marker, float scale) {
     if (const auto zoom = marker.Parent()->Get<MapZoom>()) {
         zoom->focus = marker;
         zoom->settlePending = true;
-        zoom->centring = true;
     }
 }
 
@@ -182,10 +181,7 @@ void MapZoom::Settle() {
     const std::vector<Box> labels = LabelBoxes(frame);
 
     const Box room = SettlingRoom(view.Get(), frame, sight);
-    // The focus is in the middle of what the map shows, not of the screen.
-    const bool toMiddle = std::exchange(centring, false) && IsActive(focus);
-    const Vec2 wanted = glm::clamp(
-        toMiddle ? sight.Center() - InFrame(frame, focus->Rect().WorldBox()).Center() : Vec2{0}, room.min, room.max);
+    const Vec2 wanted = glm::clamp(Vec2{0}, room.min, room.max);
     // Clear of every control after a nudge, where there is such a place; else what stands on a board at the side is
     // outside the map's view, as if beyond the screen's edge, and only the controls over the map count.
     const Vec2 reach = sight.Size() * kNudge;

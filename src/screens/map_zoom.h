@@ -28,8 +28,8 @@ private:
     void LateUpdate() override;
     void Pinch();
     void ZoomTo(float scale);
-    /// Puts the focus in the middle of what the map shows, then moves the map the least that keeps every label clear
-    /// of the controls, within what the view allows.
+    /// From where the game put the map, moves it the least that keeps every label clear of the controls, within what
+    /// the view allows.
     void Settle();
     /// In the units of `frame`, as are the two below.
     std::vector<Box> ControlBoxes(const Rectangle& frame) const;
@@ -52,8 +52,6 @@ private:
     Ref<SceneObject> focus;
     /// Done at the end of a frame in which the game put the map somewhere, after every location has shown itself.
     bool settlePending = true;
-    /// The focus was just centred on, and goes to the middle of what the map shows.
-    bool centring = false;
 };
 
 }  // namespace gp

@@ -32,9 +32,8 @@ TEST_F(LevelMap, ShowsProgressAndCentresOnTheRoute) {
     EXPECT_EQ(View("Level1Button/Count").text, "12/24");
     EXPECT_EQ(View("Level5Button/Count").text, "");
     EXPECT_TRUE(IsShown("Level5Button/Marker"));
-    // In the middle of the map beside the board, give or take the nudge that keeps the names clear of the buttons.
-    const Box sight{{View("MobileUIPanel/Board").box.max.x, 0}, options.screen};
-    EXPECT_THAT(View("Level5Button").box.Center(), IsNear(sight.Center(), sight.Size().y / 4));
+    // In the middle, give or take the nudge that keeps the names clear of the buttons.
+    EXPECT_THAT(View("Level5Button").box.Center(), IsNear(options.screen / 2.0f, options.screen.y / 4));
 }
 
 TEST_F(LevelMap, WithoutARouteOpensWhatWasReachedAndPlayGoesToTheFurthest) {

@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/app_controller.h"
 #include "core/preference_keys.h"
 #include "core/progress.h"
 #include "menu_test.h"
+#include "screens/map_zoom.h"
 
 namespace gp {
 namespace {
@@ -135,26 +137,43 @@ TEST_P(MapLayout, AtEveryStepTheCaptionCutsNoControlAndTheMapRestsWithItsNamesCl
 
 using MapRest = GameTest;
 
-// The name starts 40 px deep under the button's top edge, and further from every other edge.
-TEST_F(MapRest, TheMapMovesTheLeastThatBringsANameOutFromUnderAControl) {
-    StartScene(R"(<scene>
+/// A map of 4000 by 2000 units with `places` on it, and the Play button in the lower right corner with `controls`.
+std::string MapWith(std::string_view places, std::string_view controls = "") {
+    return fmt::format(R"(<scene>
         <object name="MapCanvas"><Canvas/>
           <object name="MapPanel"><ScrollView content="Map"/>
-            <object name="Map" size="4000 2000"><MapZoom/>
-              <object name="Name" tag="MapLabel" position="178.4 -148" size="100 20"><Image/></object>
-            </object>
+            <object name="Map" size="4000 2000"><MapZoom/>{}</object>
           </object>
         </object>
         <object name="DialogCanvas"><Canvas order="1"/><MainMenuObjectHolder mobileUIPanel="Controls"/>
-          <object name="Controls">
+          <object name="Controls">{}
             <object name="Play" anchor="1 0" pivot="1 0" size="300 100"><Image/></object>
           </object>
-        </object></scene>)");
+        </object></scene>)",
+                       places, controls);
+}
+
+// The name starts 40 px deep under the button's top edge, and further from every other edge.
+TEST_F(MapRest, TheMapMovesTheLeastThatBringsANameOutFromUnderAControl) {
+    StartScene(MapWith(R"(<object name="Name" tag="MapLabel" position="178.4 -148" size="100 20"><Image/></object>)"));
     RunFrames();
     const Box name = View("Name").box;
     EXPECT_NEAR(name.min.x, 900, 0.5f);
     EXPECT_GE(name.min.y, View("Play").box.max.y);
     EXPECT_LT(name.min.y, View("Play").box.max.y + options.screen.y * 0.05f);
+}
+
+// Centred on a marker whose name lies clear of every control, the map stays where it was put: in the middle of the
+// screen, whatever edges the map.
+TEST_F(MapRest, AMarkerWithItsNameClearStaysInTheMiddle) {
+    StartScene(MapWith(R"(<object name="Marker" position="300 -200" size="60 60"><Image/>
+                            <object name="Name" tag="MapLabel" position="0 -50" size="100 20"><Image/></object>
+                          </object>)",
+                       R"(<object name="Board" anchors="0 0 0 1" pivot="0 0.5" size="200 0"><Image/></object>)"));
+    RunFrames();
+    MapZoom::CenterOn(*FindObject("Map/Marker"));
+    RunFrames();
+    EXPECT_THAT(View("Marker").box.Center(), IsNear(options.screen / 2.0f, 0.5f));
 }
 
 INSTANTIATE_TEST_SUITE_P(On, MapLayout,
