@@ -137,14 +137,16 @@ Vec4 Intrusion(const Text& text) {
     return Vec4{-1e9f};
 }
 
-/// How far the words reach into the ornaments on each side. The spacing above and below the lines may lie over them:
-/// only the ink must keep clear.
+/// How far the words reach into the ornaments on each side. The spacing above and below the lines may lie over them
+/// there, so only the ink must keep clear; at the ends the whole laid-out line must.
 Vec4 Overreach(Text& text, Vec4 intrusion) {
     const Box room = text.Rect().LocalBox();
     const auto over = [&](const Box& words) { return intrusion - Vec4{words.min - room.min, room.max - words.max}; };
     const Vec4 laidOut = over(text.ShownBox());
-    // Drawing the ink takes long, and is needed only where the laid-out lines come near the ornaments.
-    return glm::all(glm::lessThanEqual(laidOut, Vec4{kSlack})) ? laidOut : over(text.InkBox());
+    // Drawing the ink takes long, and is needed only where the laid-out lines come near the ornaments above or below.
+    if (laidOut.y <= kSlack && laidOut.w <= kSlack) return laidOut;
+    const Vec4 ink = over(text.InkBox());
+    return {laidOut.x, ink.y, laidOut.z, ink.w};
 }
 
 using Sightings = std::map<TextBox, Sighting>;
