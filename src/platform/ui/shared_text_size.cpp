@@ -35,12 +35,15 @@ int SharedTextSize::Largest() {
     return largest;
 }
 
-// Hidden texts are collected too, so that showing one needs no new collection; Largest() passes over them.
+// Hidden texts are collected too, so that showing one needs no new collection; Largest() passes over them. A text
+// under a nearer set takes that set's size, and leaves this one's alone.
 void SharedTextSize::Collect() {
     collectedAt = GetWorld().StructureVersion();
     texts.clear();
     const auto add = [&](const SceneObject& root) {
-        for (const Ref<Text>& text : root.GetAllInChildren<Text>(Among::All)) texts.push_back(text);
+        for (const Ref<Text>& text : root.GetAllInChildren<Text>(Among::All)) {
+            if (Of(*text).Get() == this) texts.push_back(text);
+        }
     };
     if (members.empty()) add(Object());
     for (const Ref<SceneObject>& member : members) {

@@ -68,6 +68,19 @@ TEST_F(WidgetTest, TextsOfASetShareTheLargestSizeAtWhichEachOfThemFits) {
     EXPECT_TRUE(shorter.Fits() && longer.Fits());
 }
 
+TEST_F(WidgetTest, ATextInANearerSetLeavesTheSizeOfTheSetAroundItAlone) {
+    StartCanvas(R"(<object name="Row"><SharedTextSize/>
+        <object name="Short" size="200 60"><Text text="Dark" bestFit="true" maxSize="80"/></object>
+        <object name="Inner"><SharedTextSize/>
+          <object name="Long" size="200 60"><Text text="The lamp has gone dark" bestFit="true" maxSize="80"/></object>
+        </object></object>)");
+    Text& shorter = *FindComponent<Text>("Short");
+    Text& longer = *FindComponent<Text>("Long");
+    ASSERT_LT(longer.FittingSize(), shorter.FittingSize());
+    EXPECT_EQ(shorter.ShownFontSize(), shorter.FittingSize());
+    EXPECT_EQ(longer.ShownFontSize(), longer.FittingSize());
+}
+
 TEST_F(WidgetTest, AGridPlacesItsActiveChildrenAndCanGrowWithThem) {
     StartCanvas(R"(<object name="Grid" anchor="0 1" pivot="0 1" size="110 10">
         <GridLayout cellSize="50 20" spacing="10 5" fitContent="true"/>
