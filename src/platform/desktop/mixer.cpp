@@ -71,9 +71,12 @@ Voice Mixer::Play(const Clip& clip, float volume, bool loop) {
     const auto channel = isOpen && clip ? ClaimChannel() : std::nullopt;
     if (!channel) return 0;
     SetChannelVolume(*channel, volume);
+    // The effect comes first, so that it shapes the voice from its first sample: a chunk shorter than one mix may
+    // otherwise end before it is added.
     const bool started =
-        clip->bytes.starts_with("OggS") ? StartStream(*channel, clip, loop) : StartChunk(*channel, clip, loop);
-    if (!started || !Mix_RegisterEffect(*channel, RenderEffect, nullptr, &channels[*channel])) {
+        Mix_RegisterEffect(*channel, RenderEffect, nullptr, &channels[*channel]) &&
+        (clip->bytes.starts_with("OggS") ? StartStream(*channel, clip, loop) : StartChunk(*channel, clip, loop));
+    if (!started) {
         LogError(fmt::format("The sound {} is broken", clip->name));
         Clear(*channel);
         return 0;
@@ -141,9 +144,11 @@ void Mixer::RenderEffect(int, void* samples, int size, void* channel) {
     static_cast<Channel*>(channel)->Render({static_cast<Uint8*>(samples), static_cast<std::size_t>(size)});
 }
 
-/// Halting also removes the channel's effect, after which the audio thread no longer reads the channel.
+/// Halting removes the channel's effect only while the channel plays, and one left behind by a start that failed
+/// would run a second time over the next voice. Once both are done, the audio thread no longer reads the channel.
 void Mixer::Clear(int channel) {
     Mix_HaltChannel(channel);
+    Mix_UnregisterAllEffects(channel);
     Channel& slot = channels[channel];
     slot.voice = 0;
     slot.stream.reset();

@@ -52,6 +52,8 @@ struct Ending {
     /// From the last sample at half the peak or more to the last that is not silent.
     std::ptrdiff_t framesToSilence = 0;
     std::ptrdiff_t silentFramesAfter = 0;
+    /// From the first sample that is not silent to the last.
+    std::ptrdiff_t framesSounding = 0;
 };
 
 Ending Measure(const std::string& raw) {
@@ -72,6 +74,7 @@ Ending Measure(const std::string& raw) {
     }
     ending.framesToSilence = (lastSound - lastLoud) / 2;
     ending.silentFramesAfter = (static_cast<std::ptrdiff_t>(samples.size()) - lastSound) / 2;
+    ending.framesSounding = (lastSound - onset) / 2;
     return ending;
 }
 
@@ -156,6 +159,24 @@ TEST(Mixer, AStoppedVoiceFadesOutInsteadOfClicking) {
         EXPECT_LE(heard.framesToSilence, kFramesIn10Ms) << ending;
         EXPECT_GT(heard.silentFramesAfter, kFramesIn10Ms) << ending;
     }
+}
+
+TEST(Mixer, AClipThatDoesNotStartLeavesItsChannelAsItWas) {
+    const TemporaryFolder folder;
+    const std::string output = folder.Path() + "/output.raw";
+    {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+        const ScopedVariable device("SDL_DISKAUDIOFILE", output);
+        Recorder log;
+        const ConsoleScope console{log};
+        Mixer mixer;
+        ASSERT_EQ(mixer.Play(std::make_shared<AudioClip>(AudioClip{"cracked", "OggS, but no more"}), 1, false), 0u);
+        // The next voice takes the same channel; read a second time each mix, it would be over in half its length.
+        const Voice tone = mixer.Play(Tone(".ogg"), 1, false);
+        while (mixer.IsPlaying(tone)) std::this_thread::sleep_for(std::chrono::milliseconds{5});
+        AwaitOutput(output, kToneBytes);
+    }
+    EXPECT_NEAR(Measure(ReadFile(output)).framesSounding, kToneBytes / 4, kFramesIn10Ms);
 }
 
 TEST(VirtualAudio, AClipLastsItsLength) {
