@@ -4,11 +4,26 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 #include <csignal>
+#include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <utility>
 
+#include "support/real_time.h"
+
 namespace gp {
+namespace {
+
+/// Looks without reaping it, so that its process group keeps its number until the rest of the group is ended.
+bool HasEnded(pid_t id) {
+    siginfo_t info{};
+    if (waitid(P_PID, id, &info, WEXITED | WNOHANG | WNOWAIT) != 0) return errno != EINTR;
+    return info.si_pid != 0;
+}
+
+}  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::string& outputFile) {
     // Through setpriv, so that a test which crashes leaves nothing running.
@@ -23,24 +38,39 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::s
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-    const int error = posix_spawnp(&id, words[0], &files, nullptr, words.data(), environ);
+    // A group of its own, so that what it starts can be ended with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    const int error = posix_spawnp(&id, words[0], &files, &attributes, words.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&files);
     if (error != 0) throw std::system_error(error, std::generic_category(), "Cannot start " + command[0]);
 }
 
 ChildProcess::~ChildProcess() {
-    if (id != 0) Stop(SIGTERM);
+    if (id != 0) Stop(SIGTERM, std::chrono::seconds{5});
 }
 
-int ChildProcess::Wait() {
+int ChildProcess::Wait(std::chrono::seconds limit) {
+    // Signals to group 0 would reach the test itself.
+    if (id == 0) throw std::logic_error("The program has already ended");
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds{10}); };
+    (void)PumpUntil(
+        pause, [&] { return HasEnded(id); }, limit);
+    // Ends it if it is still running, and whatever it left behind.
+    kill(-id, SIGKILL);
     int status = 0;
-    waitpid(std::exchange(id, 0), &status, 0);
+    while (waitpid(id, &status, 0) < 0 && errno == EINTR) {
+    }
+    id = 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
-int ChildProcess::Stop(int signal) {
+int ChildProcess::Stop(int signal, std::chrono::seconds limit) {
     kill(id, signal);
-    return Wait();
+    return Wait(limit);
 }
 
 }  // namespace gp

@@ -43,13 +43,15 @@ protected:
         return OnDisplay(variables);
     }
     Words OnDisplay(const Words& command) const {
-        // Without a runtime folder no Wayland session is found either.
+        // Without a runtime folder no Wayland session is found either. A session bus where nothing listens keeps
+        // D-Bus from forking a helper to start one, a child that can hang in a sanitized program's allocator.
         Words words{"env",
                     "-u",
                     "SDL_VIDEODRIVER",
                     "-u",
                     "WAYLAND_DISPLAY",
                     "XDG_RUNTIME_DIR=" + folder.Path(),
+                    "DBUS_SESSION_BUS_ADDRESS=unix:path=" + folder.Path() + "/no-session-bus",
                     "DISPLAY=" + display};
         words.insert(words.end(), command.begin(), command.end());
         return words;
@@ -126,6 +128,17 @@ TEST_F(ProgramTest, SaysPlainlyWhatIsMissing) {
     }
 }
 
+TEST_F(ProgramTest, OneThatHangsIsEndedWithWhatItStartedWhenTheTestGivesUp) {
+    const std::string helperFile = folder.Path() + "/helper.txt";
+    {
+        // Deaf to SIGTERM, as a game is that hangs in its start, and with a child of its own.
+        const ChildProcess hung{{"sh", "-c", "trap '' TERM; sleep 600 & echo $! >\"$0\"; wait", helperFile}, log};
+        ASSERT_TRUE(Eventually([&] { return ReadFile(helperFile).ends_with('\n'); }));
+    }
+    const pid_t helper = std::stoi(ReadFile(helperFile));
+    EXPECT_TRUE(Eventually([&] { return kill(helper, 0) != 0; }, std::chrono::seconds{5}));
+}
+
 /// The window as the player leaves it, with a window manager, since X alone ignores requests for full screen.
 class WindowTest : public ProgramTest {
 protected:
@@ -137,12 +150,6 @@ protected:
     static constexpr std::chrono::seconds kTry{3};
 
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        // The sanitized game takes seconds to map its window, and the window manager then applies its own first
-        // placement over what the test asked; the release build runs these, and the other program tests cover the
-        // desktop code under the sanitizers.
-        GTEST_SKIP() << "too slow to start under the sanitizers for the window manager's timing";
-#endif
         ASSERT_NO_FATAL_FAILURE(StartXServer(kMonitor));
         const std::string ready = folder.Path() + "/openbox-ready";
         windowManager.emplace(OnDisplay({"openbox", "--sm-disable", "--startup", "touch " + ready}),
@@ -198,9 +205,7 @@ protected:
         return false;
     }
 
-    Words Remembering() const {
-        return Gullpoint(fixtures, {}, {});
-    }
+    Words Remembering() const { return Gullpoint(fixtures, {}, {}); }
 
     const std::string record = data + "/window.json";
 
