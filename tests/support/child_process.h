@@ -22,6 +22,8 @@ public:
     int Wait(std::chrono::seconds limit = std::chrono::seconds{120});
     /// Sends a signal, then waits.
     int Stop(int signal, std::chrono::seconds limit = std::chrono::seconds{30});
+    /// Nothing once it has been waited for.
+    pid_t Id() const { return id; }
 
 private:
     /// Also the number of its process group, which holds whatever it starts.

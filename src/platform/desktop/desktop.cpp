@@ -153,7 +153,7 @@ void RunOnDesktop(const DesktopOptions& options, const std::function<void()>& st
     // A size on the command line is for this run alone, so it neither reads nor replaces how the player left it.
     const bool remembers = !options.screen;
     const std::optional<WindowPlacement> left = remembers ? ReadWindowPlacement(options.dataFolder) : std::nullopt;
-    Window window{options.title, left ? left->windowedSize : options.screen, options.dpi, left && left->fullScreen};
+    Window window{options.title, options.screen, options.dpi, left};
     // Not earlier: the graphics driver frees large blocks while it starts, and is quicker when it gets them back.
     ReturnLargeBlocksToTheSystem();
     if (auto picture = icon.get()) window.SetIcon(std::move(*picture));

@@ -18,12 +18,33 @@ bool HasDisplay() {
     return (requested && *requested) || (driver != "offscreen" && driver != "dummy");
 }
 
+/// The display that a centred window opens on.
+constexpr int kFirstDisplay = 0;
+
+/// What the display leaves to windows, without its panels and docks.
+std::optional<SDL_Rect> UsableArea(int display) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return {};
+    return usable;
+}
+
 /// The usual size, smaller on a small monitor and larger on a very large one.
 Vec2 SizeForMonitor() {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kUsualSize;
-    const float room = std::min(usable.w / kUsualSize.x, usable.h / kUsualSize.y);
+    const std::optional<SDL_Rect> usable = UsableArea(kFirstDisplay);
+    if (!usable) return kUsualSize;
+    const float room = std::min(usable->w / kUsualSize.x, usable->h / kUsualSize.y);
     return glm::round(kUsualSize * std::max(std::min(room, 1.0f), room * 2 / 3));
+}
+
+/// No larger than the room, and no smaller than the player can make it.
+Vec2 Fit(Vec2 size, Vec2 room) {
+    return glm::max(glm::min(size, room), kSmallestWindow);
+}
+
+/// A size left on a larger monitor would reach off this one, and a huge one costs as much memory as it has pixels.
+Vec2 FitToMonitor(Vec2 size) {
+    const std::optional<SDL_Rect> usable = UsableArea(kFirstDisplay);
+    return usable ? Fit(size, Vec2{usable->w, usable->h}) : size;
 }
 
 Vec2 MonitorDensity(SDL_Window* window) {
@@ -40,8 +61,8 @@ bool IsFaint(const DrawList& list, const DrawBatch& batch) {
 }  // namespace
 
 Window::Window(const std::string& title, std::optional<Vec2> requestedSize, std::optional<float> fixedDpi,
-               bool fullScreen)
-    : video(SDL_INIT_VIDEO), fixedDpi(fixedDpi) {
+               const std::optional<WindowPlacement>& left)
+    : video(SDL_INIT_VIDEO), fixedDpi(fixedDpi), mustKeepOnDisplay(left.has_value()) {
     if (!video || !HasDisplay()) {
         throw std::runtime_error("There is no display to open a window on. Start the game from a desktop session.");
     }
@@ -49,12 +70,12 @@ Window::Window(const std::string& title, std::optional<Vec2> requestedSize, std:
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_StopTextInput();
 
-    const Vec2 points = requestedSize.value_or(SizeForMonitor());
+    const Vec2 points = left ? FitToMonitor(left->windowedSize) : requestedSize.value_or(SizeForMonitor());
     windowedSize = points;
     // Made in full screen rather than switched after, so that it never shows at the other size first.
-    renderer.emplace(
-        title, TruncateToInt(points.x), TruncateToInt(points.y),
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    renderer.emplace(title, TruncateToInt(points.x), TruncateToInt(points.y),
+                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (left && left->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     const Vec2 smallest = glm::min(kSmallestWindow, points);
     SDL_SetWindowMinimumSize(renderer->Window(), TruncateToInt(smallest.x), TruncateToInt(smallest.y));
     Measure();
@@ -121,7 +142,45 @@ bool Window::IsMinimised() const {
     return SDL_GetWindowFlags(renderer->Window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
 }
 
+bool Window::IsPlain() const {
+    constexpr Uint32 kNotPlain =
+        SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+    return !(SDL_GetWindowFlags(renderer->Window()) & kNotPlain);
+}
+
+void Window::KeepOnDisplay() {
+    SDL_Window* handle = renderer->Window();
+    int top = 0, left = 0, bottom = 0, right = 0;
+    // A frame of nothing is one that has not come yet, or a desktop without a window manager, where the window
+    // already fits.
+    if (!mustKeepOnDisplay || !IsPlain() || SDL_GetWindowBordersSize(handle, &top, &left, &bottom, &right) != 0 ||
+        top + left + bottom + right == 0) {
+        return;
+    }
+    mustKeepOnDisplay = false;
+    const std::optional<SDL_Rect> usable = UsableArea(SDL_GetWindowDisplayIndex(handle));
+    if (!usable) return;
+    const Vec2 origin{usable->x, usable->y};
+    const Vec2 end = origin + Vec2{usable->w, usable->h};
+    const Vec2 beforeFrame{left, top};
+    const Vec2 frame = beforeFrame + Vec2{right, bottom};
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(handle, &x, &y);
+    const Vec2 points = SizeInPoints();
+    const Vec2 corner = Vec2{x, y} - beforeFrame;
+    if (glm::all(glm::greaterThanEqual(corner, origin)) && glm::all(glm::lessThanEqual(corner + frame + points, end))) {
+        return;
+    }
+    // Centred, or where even the smallest window is too large, with its title bar at the top.
+    const Vec2 room = end - origin - frame;
+    const Vec2 fitted = Fit(points, room);
+    const Vec2 place = origin + beforeFrame + glm::max((room - fitted) / 2.0f, 0.0f);
+    SDL_SetWindowSize(handle, TruncateToInt(fitted.x), TruncateToInt(fitted.y));
+    SDL_SetWindowPosition(handle, TruncateToInt(place.x), TruncateToInt(place.y));
+}
+
 void Window::Measure() {
+    KeepOnDisplay();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer->Handle(), &width, &height);
     size = glm::max(Vec2{width, height}, 1.0f);

@@ -11,10 +11,11 @@ namespace gp {
 
 class Window final : public Display {
 public:
-    /// What is not given suits the monitor; `requestedSize` is also the size to go back to from full screen.
-    /// Throws std::runtime_error when there is no display.
+    /// What is not given suits the monitor. `requestedSize` is taken as it is, while the window that the player
+    /// `left`, perhaps on another monitor, is fitted to this one. Either size is also the one to go back to from full
+    /// screen. Throws std::runtime_error when there is no display.
     Window(const std::string& title, std::optional<Vec2> requestedSize, std::optional<float> fixedDpi,
-           bool fullScreen = false);
+           const std::optional<WindowPlacement>& left = std::nullopt);
 
     Vec2 Size() const override { return size; }
     Vec2 Density() const override { return density; }
@@ -42,6 +43,10 @@ public:
 private:
     /// True once the texture is ready.
     bool UploadInSpareTime(Texture& texture);
+    /// Neither in full screen, maximised nor minimised, so that its size and place are the player's.
+    bool IsPlain() const;
+    /// Moves and shrinks the window where it reaches past the usable area of its display.
+    void KeepOnDisplay();
 
     SdlSubsystem video;
     std::optional<Renderer> renderer;
@@ -50,6 +55,9 @@ private:
     Vec2 density{1};
     /// The size in points when last seen outside full screen.
     Vec2 windowedSize{1};
+    /// The window manager's frame is known only once the window shows, so a window that the player left is kept on
+    /// the display then, once: where it goes after that is the player's choice.
+    bool mustKeepOnDisplay = false;
     bool incomplete = false;
     bool hasPresented = false;
     std::chrono::steady_clock::time_point frameBegan = std::chrono::steady_clock::now();

@@ -30,6 +30,20 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::seconds lim
     return PumpUntil([] { std::this_thread::sleep_for(std::chrono::milliseconds{50}); }, condition, limit);
 }
 
+/// The number at the start of what follows `label` on its line.
+std::optional<int> NumberAfter(std::string_view text, std::string_view label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string_view::npos) return {};
+    const std::string_view rest = text.substr(at + label.size());
+    const Words words = SplitWords(rest.substr(0, rest.find('\n')));
+    return words.empty() ? std::nullopt : ParseInt(words.front());
+}
+
+/// The most memory that the program has held so far, in kilobytes.
+int PeakMemory(const ChildProcess& program) {
+    return NumberAfter(ReadFile(fmt::format("/proc/{}/status", program.Id())), "VmHWM:").value_or(0);
+}
+
 /// Runs the real program beside the harness, which says what its window should show.
 class ProgramTest : public GameTest {
 protected:
@@ -161,15 +175,47 @@ protected:
         RunFrames();
     }
 
+    /// What a program on the display prints.
+    std::string Output(const Words& command) const {
+        const std::string output = folder.Path() + "/output.txt";
+        std::filesystem::remove(output);
+        ChildProcess(OnDisplay(command), output).Wait();
+        return ReadFile(output);
+    }
+
     /// The game's window as the X server has it; nothing while there is none.
     std::optional<Vec2> WindowSize() const {
-        const std::string output = folder.Path() + "/geometry.txt";
-        std::filesystem::remove(output);
-        ChildProcess(OnDisplay({"xdotool", "search", "--name", kWindowName, "getwindowgeometry"}), output).Wait();
-        const std::string text = ReadFile(output);
+        const std::string text = Output({"xdotool", "search", "--name", kWindowName, "getwindowgeometry"});
         const std::size_t at = text.find("Geometry: ");
         if (at == std::string::npos) return {};
         return ParseScreenSize(Trim(text.substr(at + std::strlen("Geometry: "))));
+    }
+
+    /// The game's window in its frame, in the X server's pixels from the top left; nothing until the window manager
+    /// has framed it.
+    std::optional<Box> WindowFrame() const {
+        const std::string id{Trim(Output({"xdotool", "search", "--name", kWindowName}))};
+        // Without a window, xwininfo would wait for a click on one.
+        if (id.empty()) return {};
+        const std::string window = Output({"xwininfo", "-id", id});
+        const std::string frame = Output({"xprop", "-id", id, "_NET_FRAME_EXTENTS"});
+        const std::optional<int> x = NumberAfter(window, "Absolute upper-left X:");
+        const std::optional<int> y = NumberAfter(window, "Absolute upper-left Y:");
+        const std::optional<int> width = NumberAfter(window, "Width:");
+        const std::optional<int> height = NumberAfter(window, "Height:");
+        // Left, right, top and bottom.
+        std::vector<int> sides;
+        if (const std::size_t at = frame.find(" = "); at != std::string::npos) {
+            for (const std::string& side : Split(Trim(frame.substr(at + 3)), ','))
+                sides.push_back(ParseInt(Trim(side)).value_or(-1));
+        }
+        if (!x || !y || !width || !height || sides.size() != 4) return {};
+        return Box{{*x - sides[0], *y - sides[2]}, {*x + *width + sides[1], *y + *height + sides[3]}};
+    }
+
+    bool LiesOnScreen() const {
+        const std::optional<Box> frame = WindowFrame();
+        return frame && Box{{0, 0}, kMonitor}.Intersection(*frame) == *frame;
     }
 
     bool WindowBecomes(Vec2 size) const {
@@ -242,6 +288,27 @@ TEST_F(WindowTest, ComesBackAsThePlayerLeftIt) {
     EXPECT_TRUE(WindowBecomes(kResized));
     EXPECT_EQ(game.Stop(SIGTERM), 0);
     EXPECT_THAT(ReadFile(log), testing::Not(HasSubstr("error")));
+}
+
+TEST_F(WindowTest, ASizeLeftOnALargerMonitorIsFittedInsideThisOne) {
+    int usualPeak = 0;
+    {
+        ChildProcess game{Remembering(), log};
+        ASSERT_TRUE(WindowBecomes(kUsualWindow)) << ReadFile(log);
+        usualPeak = PeakMemory(game);
+        EXPECT_EQ(game.Stop(SIGTERM), 0);
+    }
+    for (const char* left : {"3000x2000", "16384x16384"}) {
+        SCOPED_TRACE(left);
+        WriteFile(record, fmt::format(R"({{"fullScreen": false, "size": "{}"}})", left));
+        ChildProcess game{Remembering(), log};
+        EXPECT_TRUE(Eventually([&] { return LiesOnScreen(); })) << ReadFile(log);
+        EXPECT_LT(PeakMemory(game), usualPeak * 3 / 2);
+        const Vec2 fitted = WindowSize().value_or(Vec2{0});
+        EXPECT_EQ(game.Stop(SIGTERM), 0);
+        // So the next start needs no fitting.
+        EXPECT_THAT(ReadFile(record), HasSubstr(fmt::format("{}x{}", FloorToInt(fitted.x), FloorToInt(fitted.y))));
+    }
 }
 
 TEST_F(WindowTest, ADamagedRecordIsSetAsideForTheUsualWindow) {
