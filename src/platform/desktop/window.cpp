@@ -9,6 +9,7 @@ namespace {
 constexpr Vec2 kUsualSize{1280, 720};
 constexpr float kUsualDpi = 96;
 constexpr std::chrono::milliseconds kSpareTimePerFrame{12};
+constexpr int kKeepOnDisplayTries = 5;
 
 /// Without a display SDL falls back on a driver that shows nothing, which is of use only when it was asked for.
 /// An empty SDL_VIDEODRIVER asks for nothing, as SDL itself reads it.
@@ -21,19 +22,20 @@ bool HasDisplay() {
 /// The display that a centred window opens on.
 constexpr int kFirstDisplay = 0;
 
-/// What the display leaves to windows, without its panels and docks.
-std::optional<SDL_Rect> UsableArea(int display) {
+/// What the display leaves to windows, without its panels and docks, in points with y pointing down.
+std::optional<Box> UsableArea(int display) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return {};
-    return usable;
+    return Box{{usable.x, usable.y}, {usable.x + usable.w, usable.y + usable.h}};
 }
 
 /// The usual size, smaller on a small monitor and larger on a very large one.
 Vec2 SizeForMonitor() {
-    const std::optional<SDL_Rect> usable = UsableArea(kFirstDisplay);
+    const std::optional<Box> usable = UsableArea(kFirstDisplay);
     if (!usable) return kUsualSize;
-    const float room = std::min(usable->w / kUsualSize.x, usable->h / kUsualSize.y);
-    return glm::round(kUsualSize * std::max(std::min(room, 1.0f), room * 2 / 3));
+    const Vec2 room = usable->Size() / kUsualSize;
+    const float scale = std::min(room.x, room.y);
+    return glm::round(kUsualSize * std::max(std::min(scale, 1.0f), scale * 2 / 3));
 }
 
 /// No larger than the room, and no smaller than the player can make it.
@@ -43,8 +45,31 @@ Vec2 Fit(Vec2 size, Vec2 room) {
 
 /// A size left on a larger monitor would reach off this one, and a huge one costs as much memory as it has pixels.
 Vec2 FitToMonitor(Vec2 size) {
-    const std::optional<SDL_Rect> usable = UsableArea(kFirstDisplay);
-    return usable ? Fit(size, Vec2{usable->w, usable->h}) : size;
+    const std::optional<Box> usable = UsableArea(kFirstDisplay);
+    return usable ? Fit(size, usable->Size()) : size;
+}
+
+/// The window manager's frame around the window.
+struct Frame {
+    /// Left and top.
+    Vec2 before;
+    /// Right and bottom.
+    Vec2 after;
+};
+
+/// Nothing while the window manager has given it none.
+std::optional<Frame> FrameAround(SDL_Window* window) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0) {
+        return {};
+    }
+    return Frame{.before = {left, top}, .after = {right, bottom}};
+}
+
+Vec2 PositionOf(SDL_Window* window) {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    return {x, y};
 }
 
 Vec2 MonitorDensity(SDL_Window* window) {
@@ -62,7 +87,7 @@ bool IsFaint(const DrawList& list, const DrawBatch& batch) {
 
 Window::Window(const std::string& title, std::optional<Vec2> requestedSize, std::optional<float> fixedDpi,
                const std::optional<WindowPlacement>& left)
-    : video(SDL_INIT_VIDEO), fixedDpi(fixedDpi), mustKeepOnDisplay(left.has_value()) {
+    : video(SDL_INIT_VIDEO), fixedDpi(fixedDpi), keepOnDisplayTries(left || !requestedSize ? kKeepOnDisplayTries : 0) {
     if (!video || !HasDisplay()) {
         throw std::runtime_error("There is no display to open a window on. Start the game from a desktop session.");
     }
@@ -150,31 +175,22 @@ bool Window::IsPlain() const {
 
 void Window::KeepOnDisplay() {
     SDL_Window* handle = renderer->Window();
-    int top = 0, left = 0, bottom = 0, right = 0;
-    // A frame of nothing is one that has not come yet, or a desktop without a window manager, where the window
-    // already fits.
-    if (!mustKeepOnDisplay || !IsPlain() || SDL_GetWindowBordersSize(handle, &top, &left, &bottom, &right) != 0 ||
-        top + left + bottom + right == 0) {
-        return;
-    }
-    mustKeepOnDisplay = false;
-    const std::optional<SDL_Rect> usable = UsableArea(SDL_GetWindowDisplayIndex(handle));
-    if (!usable) return;
-    const Vec2 origin{usable->x, usable->y};
-    const Vec2 end = origin + Vec2{usable->w, usable->h};
-    const Vec2 beforeFrame{left, top};
-    const Vec2 frame = beforeFrame + Vec2{right, bottom};
-    int x = 0, y = 0;
-    SDL_GetWindowPosition(handle, &x, &y);
+    // Without a frame, either it has not come yet, or there is no window manager and the window already fits.
+    const std::optional<Frame> frame = FrameAround(handle);
+    if (keepOnDisplayTries == 0 || !frame || !IsPlain()) return;
+    const std::optional<Box> usable = UsableArea(SDL_GetWindowDisplayIndex(handle));
     const Vec2 points = SizeInPoints();
-    const Vec2 corner = Vec2{x, y} - beforeFrame;
-    if (glm::all(glm::greaterThanEqual(corner, origin)) && glm::all(glm::lessThanEqual(corner + frame + points, end))) {
+    const Vec2 corner = PositionOf(handle) - frame->before;
+    const Box framed{corner, corner + frame->before + points + frame->after};
+    if (!usable || usable->Intersection(framed) == framed) {
+        keepOnDisplayTries = 0;
         return;
     }
+    --keepOnDisplayTries;
     // Centred, or where even the smallest window is too large, with its title bar at the top.
-    const Vec2 room = end - origin - frame;
+    const Vec2 room = usable->Size() - frame->before - frame->after;
     const Vec2 fitted = Fit(points, room);
-    const Vec2 place = origin + beforeFrame + glm::max((room - fitted) / 2.0f, 0.0f);
+    const Vec2 place = usable->min + frame->before + glm::max((room - fitted) / 2.0f, 0.0f);
     SDL_SetWindowSize(handle, TruncateToInt(fitted.x), TruncateToInt(fitted.y));
     SDL_SetWindowPosition(handle, TruncateToInt(place.x), TruncateToInt(place.y));
 }

@@ -55,9 +55,10 @@ private:
     Vec2 density{1};
     /// The size in points when last seen outside full screen.
     Vec2 windowedSize{1};
-    /// The window manager's frame is known only once the window shows, so a window that the player left is kept on
-    /// the display then, once: where it goes after that is the player's choice.
-    bool mustKeepOnDisplay = false;
+    /// The window manager's frame is known only once the window shows, so a window of a size that was not asked for
+    /// is kept on the display then, until it has been seen there: the window manager may still be placing it. The
+    /// tries are few, for one that refuses. Where the window goes after that is the player's choice.
+    int keepOnDisplayTries = 0;
     bool incomplete = false;
     bool hasPresented = false;
     std::chrono::steady_clock::time_point frameBegan = std::chrono::steady_clock::now();

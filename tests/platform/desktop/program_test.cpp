@@ -191,10 +191,13 @@ protected:
         return ParseScreenSize(Trim(text.substr(at + std::strlen("Geometry: "))));
     }
 
+    /// Empty while there is no window.
+    std::string WindowId() const { return std::string{Trim(Output({"xdotool", "search", "--name", kWindowName}))}; }
+
     /// The game's window in its frame, in the X server's pixels from the top left; nothing until the window manager
     /// has framed it.
     std::optional<Box> WindowFrame() const {
-        const std::string id{Trim(Output({"xdotool", "search", "--name", kWindowName}))};
+        const std::string id = WindowId();
         // Without a window, xwininfo would wait for a click on one.
         if (id.empty()) return {};
         const std::string window = Output({"xwininfo", "-id", id});
@@ -302,8 +305,9 @@ TEST_F(WindowTest, ASizeLeftOnALargerMonitorIsFittedInsideThisOne) {
         SCOPED_TRACE(left);
         WriteFile(record, fmt::format(R"({{"fullScreen": false, "size": "{}"}})", left));
         ChildProcess game{Remembering(), log};
-        EXPECT_TRUE(Eventually([&] { return LiesOnScreen(); })) << ReadFile(log);
-        EXPECT_LT(PeakMemory(game), usualPeak * 3 / 2);
+        EXPECT_TRUE(Eventually([&] { return LiesOnScreen(); })) << Output({"xwininfo", "-id", WindowId()});
+        // Far less than a window of 16384 x 16384 pixels takes, and far more than one start differs from another.
+        EXPECT_LT(PeakMemory(game), usualPeak + 256 * 1024);
         const Vec2 fitted = WindowSize().value_or(Vec2{0});
         EXPECT_EQ(game.Stop(SIGTERM), 0);
         // So the next start needs no fitting.
