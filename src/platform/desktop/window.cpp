@@ -100,7 +100,8 @@ Window::Window(const std::string& title, std::optional<Vec2> requestedSize, std:
     // Made in full screen rather than switched after, so that it never shows at the other size first.
     renderer.emplace(title, TruncateToInt(points.x), TruncateToInt(points.y),
                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (left && left->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+                         (left && left->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
+                         (left && left->maximised ? SDL_WINDOW_MAXIMIZED : 0));
     const Vec2 smallest = glm::min(kSmallestWindow, points);
     SDL_SetWindowMinimumSize(renderer->Window(), TruncateToInt(smallest.x), TruncateToInt(smallest.y));
     Measure();
@@ -167,10 +168,20 @@ bool Window::IsMinimised() const {
     return SDL_GetWindowFlags(renderer->Window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
 }
 
+bool Window::IsFullScreenByWindowManager() const {
+    SDL_Window* handle = renderer->Window();
+    SDL_Rect display;
+    if (!hasBeenFramed || FrameAround(handle) || IsFullScreen() ||
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(handle), &display) != 0) {
+        return false;
+    }
+    return PositionOf(handle) == Vec2{display.x, display.y} && SizeInPoints() == Vec2{display.w, display.h};
+}
+
 bool Window::IsPlain() const {
     constexpr Uint32 kNotPlain =
         SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
-    return !(SDL_GetWindowFlags(renderer->Window()) & kNotPlain);
+    return !(SDL_GetWindowFlags(renderer->Window()) & kNotPlain) && !IsFullScreenByWindowManager();
 }
 
 void Window::KeepOnDisplay() {
@@ -196,12 +207,23 @@ void Window::KeepOnDisplay() {
 }
 
 void Window::Measure() {
+    hasBeenFramed = hasBeenFramed || FrameAround(renderer->Window());
     KeepOnDisplay();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer->Handle(), &width, &height);
     size = glm::max(Vec2{width, height}, 1.0f);
-    if (!IsFullScreen() && !IsMinimised()) windowedSize = SizeInPoints();
+    // A size that the window manager imposes is not the one to go back to. Nor is the imposed size that a window
+    // still has for a moment after it is given back, which is why only a change while plain counts.
+    const Vec2 points = SizeInPoints();
+    if (IsPlain() && points != lastSeenSize) windowedSize = points;
+    lastSeenSize = points;
     density = fixedDpi ? Vec2{*fixedDpi} : MonitorDensity(renderer->Window());
+}
+
+WindowPlacement Window::Placement() const {
+    return {.fullScreen = IsFullScreen() || IsFullScreenByWindowManager(),
+            .maximised = static_cast<bool>(SDL_GetWindowFlags(renderer->Window()) & SDL_WINDOW_MAXIMIZED),
+            .windowedSize = windowedSize};
 }
 
 }  // namespace gp

@@ -38,11 +38,13 @@ public:
     /// The last picture lacked something that was not ready, so it must be drawn again even if nothing changes.
     bool IsIncomplete() const { return incomplete; }
     /// As the window is now, to be opened so again.
-    WindowPlacement Placement() const { return {.fullScreen = IsFullScreen(), .windowedSize = windowedSize}; }
+    WindowPlacement Placement() const;
 
 private:
     /// True once the texture is ready.
     bool UploadInSpareTime(Texture& texture);
+    /// In full screen without SDL's knowing: a window that had a frame fills its display without one.
+    bool IsFullScreenByWindowManager() const;
     /// Neither in full screen, maximised nor minimised, so that its size and place are the player's.
     bool IsPlain() const;
     /// Moves and shrinks the window where it reaches past the usable area of its display.
@@ -53,8 +55,11 @@ private:
     std::optional<float> fixedDpi;
     Vec2 size{1};
     Vec2 density{1};
-    /// The size in points when last seen outside full screen.
+    /// The size in points when last made so in a plain window.
     Vec2 windowedSize{1};
+    /// In points.
+    Vec2 lastSeenSize{0};
+    bool hasBeenFramed = false;
     /// The window manager's frame is known only once the window shows, so a window of a size that was not asked for
     /// is kept on the display then, until it has been seen there: the window manager may still be placing it. The
     /// tries are few, for one that refuses. Where the window goes after that is the player's choice.

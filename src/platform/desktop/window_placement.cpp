@@ -21,9 +21,12 @@ std::optional<WindowPlacement> Parse(std::string_view text) {
     const std::optional<Json> record = Json::Parse(text);
     if (!record) return {};
     const std::optional<bool> fullScreen = (*record)["fullScreen"].AsBool();
+    // Older records have no such mark, and were left unmaximised.
+    const Json& maximisedMark = (*record)["maximised"];
+    const std::optional<bool> maximised = maximisedMark.IsNull() ? false : maximisedMark.AsBool();
     const std::optional<Vec2> size = ParseScreenSize((*record)["size"].AsString().value_or(""));
-    if (!fullScreen || !size || size->x < kSmallestWindow.x || size->y < kSmallestWindow.y) return {};
-    return WindowPlacement{.fullScreen = *fullScreen, .windowedSize = *size};
+    if (!fullScreen || !maximised || !size || size->x < kSmallestWindow.x || size->y < kSmallestWindow.y) return {};
+    return WindowPlacement{.fullScreen = *fullScreen, .maximised = *maximised, .windowedSize = *size};
 }
 
 /// Kept for whoever wants to know what went wrong; the next quit writes a new record in its place.
@@ -55,6 +58,7 @@ std::optional<WindowPlacement> ReadWindowPlacement(const fs::path& dataFolder) {
 
 void WriteWindowPlacement(const fs::path& dataFolder, const WindowPlacement& placement) {
     const Json record{Json::Object{{"fullScreen", placement.fullScreen},
+                                   {"maximised", placement.maximised},
                                    {"size", fmt::format("{}x{}", TruncateToInt(placement.windowedSize.x),
                                                         TruncateToInt(placement.windowedSize.y))}}};
     try {

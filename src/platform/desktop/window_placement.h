@@ -13,7 +13,8 @@ inline constexpr Vec2 kSmallestWindow{320, 240};
 /// How the player left the window, kept in the data folder so that the next start opens it the same way.
 struct WindowPlacement {
     bool fullScreen = false;
-    /// In points. While in full screen, the size to go back to.
+    bool maximised = false;
+    /// In points. While in full screen or maximised, the size to go back to.
     Vec2 windowedSize{1};
 };
 

@@ -9,6 +9,7 @@
 #include "platform/base/strings.h"
 #include "platform/desktop/launch.h"
 #include "platform/preferences/sqlite_storage.h"
+#include "platform/resources/json.h"
 #include "playtest/temporary_folder.h"
 #include "support/child_process.h"
 #include "support/files.h"
@@ -194,6 +195,15 @@ protected:
     /// Empty while there is no window.
     std::string WindowId() const { return std::string{Trim(Output({"xdotool", "search", "--name", kWindowName}))}; }
 
+    /// Changes the state of the game's window as the window manager's own controls do, such as "add,fullscreen".
+    void OnWindowManager(const std::string& change) const {
+        ASSERT_EQ(ChildProcess(OnDisplay({"wmctrl", "-i", "-r", WindowId(), "-b", change}), log).Wait(), 0);
+    }
+
+    bool IsMaximised() const {
+        return Contains(Output({"xprop", "-id", WindowId(), "_NET_WM_STATE"}), "_NET_WM_STATE_MAXIMIZED_HORZ");
+    }
+
     /// The game's window in its frame, in the X server's pixels from the top left; nothing until the window manager
     /// has framed it.
     std::optional<Box> WindowFrame() const {
@@ -315,12 +325,47 @@ TEST_F(WindowTest, ASizeLeftOnALargerMonitorIsFittedInsideThisOne) {
     }
 }
 
+TEST_F(WindowTest, WhatTheWindowManagerImposesNeverReplacesThePlayersSize) {
+    constexpr Vec2 kLeft{960, 540};
+    constexpr const char* kMaximise = "add,maximized_vert,maximized_horz";
+    WriteFile(record, R"({"fullScreen": false, "size": "960x540"})");
+    const auto recordSays = [&](bool fullScreen, bool maximised) {
+        const Json left = Json::Parse(ReadFile(record)).value_or(Json{});
+        return left["fullScreen"].AsBool() == fullScreen && left["maximised"].AsBool() == maximised &&
+               left["size"].AsString() == "960x540";
+    };
+    {
+        ChildProcess game{Remembering(), log};
+        ASSERT_TRUE(WindowBecomes(kLeft)) << ReadFile(log);
+        ASSERT_TRUE(SendUntil([&] { OnWindowManager(kMaximise); },
+                              [&] { return IsMaximised() && WindowSize() != kLeft; }, [&] { return !IsMaximised(); }));
+        EXPECT_EQ(game.Stop(SIGTERM), 0);
+        EXPECT_TRUE(recordSays(false, true)) << ReadFile(record);
+    }
+    {
+        // Maximised again, and back at the player's size out of it.
+        ChildProcess game{Remembering(), log};
+        ASSERT_TRUE(Eventually([&] { return IsMaximised(); })) << ReadFile(log);
+        OnWindowManager("remove,maximized_vert,maximized_horz");
+        ASSERT_TRUE(WindowBecomes(kLeft));
+        ASSERT_TRUE(SendUntil([&] { OnWindowManager("add,fullscreen"); }, [&] { return WindowSize() == kMonitor; },
+                              [&] { return WindowSize() == kLeft; }));
+        EXPECT_EQ(game.Stop(SIGTERM), 0);
+        EXPECT_TRUE(recordSays(true, false)) << ReadFile(record);
+    }
+    ChildProcess game{Remembering(), log};
+    EXPECT_TRUE(WindowBecomes(kMonitor));
+    EXPECT_EQ(game.Stop(SIGTERM), 0);
+    EXPECT_THAT(ReadFile(log), testing::Not(HasSubstr("error")));
+}
+
 TEST_F(WindowTest, ADamagedRecordIsSetAsideForTheUsualWindow) {
-    for (const std::string damaged :
-         {R"({"fullScreen": true, "size": "960x5)", R"({"fullScreen": true})",
-          R"({"fullScreen": 1, "size": "960x540"})", R"({"fullScreen": true, "size": "0x540"})",
-          R"({"fullScreen": false, "size": "-960x540"})", R"({"fullScreen": false, "size": "100000x540"})",
-          R"({"fullScreen": false, "size": "40x30"})"}) {
+    for (const std::string& damaged :
+         Words{R"({"fullScreen": true, "size": "960x5)", R"({"fullScreen": true})",
+               R"({"fullScreen": 1, "size": "960x540"})", R"({"fullScreen": true, "size": "0x540"})",
+               R"({"fullScreen": false, "size": "-960x540"})", R"({"fullScreen": false, "size": "100000x540"})",
+               R"({"fullScreen": false, "size": "40x30"})",
+               R"({"fullScreen": false, "maximised": "yes", "size": "960x540"})"}) {
         SCOPED_TRACE(damaged);
         std::filesystem::remove(log);
         WriteFile(record, damaged);
