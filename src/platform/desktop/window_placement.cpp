@@ -15,6 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFile = "window.json";
+/// The game writes a few dozen bytes.
+constexpr std::uintmax_t kLargestRecord = 4096;
 
 /// The size is written as --screen takes it, so that both accept the same sizes.
 std::optional<WindowPlacement> Parse(std::string_view text) {
@@ -27,6 +29,15 @@ std::optional<WindowPlacement> Parse(std::string_view text) {
     const std::optional<Vec2> size = ParseScreenSize((*record)["size"].AsString().value_or(""));
     if (!fullScreen || !maximised || !size || size->x < kSmallestWindow.x || size->y < kSmallestWindow.y) return {};
     return WindowPlacement{.fullScreen = *fullScreen, .maximised = *maximised, .windowedSize = *size};
+}
+
+/// Nothing when there is no such file. A file larger than any record is left unread, as an empty text, which is
+/// damaged too: reading it would hold the window back and take as much memory as it is long.
+std::optional<std::string> ReadRecord(const DataFolder& folder, const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(file, error);
+    if (!error && bytes > kLargestRecord) return std::string{};
+    return folder.Read(kFile);
 }
 
 /// Kept for whoever wants to know what went wrong; the next quit writes a new record in its place.
@@ -42,7 +53,7 @@ std::optional<WindowPlacement> ReadWindowPlacement(const fs::path& dataFolder) {
     const DataFolder folder{dataFolder};
     const fs::path file = folder.Locate(kFile);
     try {
-        const std::optional<std::string> text = folder.Read(kFile);
+        const std::optional<std::string> text = ReadRecord(folder, file);
         if (!text) {
             LogInfo(fmt::format("Window: {} does not exist yet; opening the usual window", file.string()));
             return {};

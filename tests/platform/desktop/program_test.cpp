@@ -365,8 +365,10 @@ TEST_F(WindowTest, ADamagedRecordIsSetAsideForTheUsualWindow) {
                R"({"fullScreen": 1, "size": "960x540"})", R"({"fullScreen": true, "size": "0x540"})",
                R"({"fullScreen": false, "size": "-960x540"})", R"({"fullScreen": false, "size": "100000x540"})",
                R"({"fullScreen": false, "size": "40x30"})",
-               R"({"fullScreen": false, "maximised": "yes", "size": "960x540"})"}) {
-        SCOPED_TRACE(damaged);
+               R"({"fullScreen": false, "maximised": "yes", "size": "960x540"})",
+               // Far longer than any record, however good its start.
+               R"({"fullScreen": true, "size": "960x540"})" + std::string(5000, ' ')}) {
+        SCOPED_TRACE(damaged.substr(0, 80));
         std::filesystem::remove(log);
         WriteFile(record, damaged);
         ChildProcess game{Remembering(), log};
