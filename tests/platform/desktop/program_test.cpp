@@ -226,6 +226,13 @@ protected:
         return Box{{*x - sides[0], *y - sides[2]}, {*x + *width + sides[1], *y + *height + sides[3]}};
     }
 
+    /// What the tools that WindowFrame() asks answer, to tell a misplaced window from a misread one.
+    std::string DescribeWindow() const {
+        const std::string id = WindowId();
+        return fmt::format("xdotool found [{}]\n{}{}", id, id.empty() ? "" : Output({"xwininfo", "-id", id}),
+                           id.empty() ? "" : Output({"xprop", "-id", id, "_NET_FRAME_EXTENTS"}));
+    }
+
     bool LiesOnScreen() const {
         const std::optional<Box> frame = WindowFrame();
         return frame && Box{{0, 0}, kMonitor}.Intersection(*frame) == *frame;
@@ -315,7 +322,7 @@ TEST_F(WindowTest, ASizeLeftOnALargerMonitorIsFittedInsideThisOne) {
         SCOPED_TRACE(left);
         WriteFile(record, fmt::format(R"({{"fullScreen": false, "size": "{}"}})", left));
         ChildProcess game{Remembering(), log};
-        EXPECT_TRUE(Eventually([&] { return LiesOnScreen(); })) << Output({"xwininfo", "-id", WindowId()});
+        EXPECT_TRUE(Eventually([&] { return LiesOnScreen(); })) << DescribeWindow() << ReadFile(log);
         // Far less than a window of 16384 x 16384 pixels takes, and far more than one start differs from another.
         EXPECT_LT(PeakMemory(game), usualPeak + 256 * 1024);
         const Vec2 fitted = WindowSize().value_or(Vec2{0});
