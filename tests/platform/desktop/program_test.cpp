@@ -192,8 +192,14 @@ protected:
         return ParseScreenSize(Trim(text.substr(at + std::strlen("Geometry: "))));
     }
 
-    /// Empty while there is no window.
-    std::string WindowId() const { return std::string{Trim(Output({"xdotool", "search", "--name", kWindowName}))}; }
+    /// Empty while there is no window. The search may also report an error about a window that was closing, whose
+    /// lines hold words of their own.
+    std::string WindowId() const {
+        for (const std::string& line : Split(Output({"xdotool", "search", "--name", kWindowName}), '\n')) {
+            if (ParseInt(Trim(line))) return std::string{Trim(line)};
+        }
+        return {};
+    }
 
     /// Changes the state of the game's window as the window manager's own controls do, such as "add,fullscreen".
     void OnWindowManager(const std::string& change) const {
