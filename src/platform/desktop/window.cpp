@@ -9,7 +9,6 @@ namespace {
 constexpr Vec2 kUsualSize{1280, 720};
 constexpr float kUsualDpi = 96;
 constexpr std::chrono::milliseconds kSpareTimePerFrame{12};
-constexpr int kKeepOnDisplayTries = 5;
 
 /// Without a display SDL falls back on a driver that shows nothing, which is of use only when it was asked for.
 /// An empty SDL_VIDEODRIVER asks for nothing, as SDL itself reads it.
@@ -87,7 +86,7 @@ bool IsFaint(const DrawList& list, const DrawBatch& batch) {
 
 Window::Window(const std::string& title, std::optional<Vec2> requestedSize, std::optional<float> fixedDpi,
                const std::optional<WindowPlacement>& left)
-    : video(SDL_INIT_VIDEO), fixedDpi(fixedDpi), keepOnDisplayTries(left || !requestedSize ? kKeepOnDisplayTries : 0) {
+    : video(SDL_INIT_VIDEO), fixedDpi(fixedDpi), mustKeepOnDisplay(left || !requestedSize) {
     if (!video || !HasDisplay()) {
         throw std::runtime_error("There is no display to open a window on. Start the game from a desktop session.");
     }
@@ -188,16 +187,13 @@ void Window::KeepOnDisplay() {
     SDL_Window* handle = renderer->Window();
     // Without a frame, either it has not come yet, or there is no window manager and the window already fits.
     const std::optional<Frame> frame = FrameAround(handle);
-    if (keepOnDisplayTries == 0 || !frame || !IsPlain()) return;
+    if (!mustKeepOnDisplay || !frame || !IsPlain()) return;
+    mustKeepOnDisplay = false;
     const std::optional<Box> usable = UsableArea(SDL_GetWindowDisplayIndex(handle));
     const Vec2 points = SizeInPoints();
     const Vec2 corner = PositionOf(handle) - frame->before;
     const Box framed{corner, corner + frame->before + points + frame->after};
-    if (!usable || usable->Intersection(framed) == framed) {
-        keepOnDisplayTries = 0;
-        return;
-    }
-    --keepOnDisplayTries;
+    if (!usable || usable->Intersection(framed) == framed) return;
     // Centred, or where even the smallest window is too large, with its title bar at the top.
     const Vec2 room = usable->Size() - frame->before - frame->after;
     const Vec2 fitted = Fit(points, room);

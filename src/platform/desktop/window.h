@@ -61,9 +61,8 @@ private:
     Vec2 lastSeenSize{0};
     bool hasBeenFramed = false;
     /// The window manager's frame is known only once the window shows, so a window of a size that was not asked for
-    /// is kept on the display then, until it has been seen there: the window manager may still be placing it. The
-    /// tries are few, for one that refuses. Where the window goes after that is the player's choice.
-    int keepOnDisplayTries = 0;
+    /// is kept on the display then, once: where it goes after that is the player's choice.
+    bool mustKeepOnDisplay = false;
     bool incomplete = false;
     bool hasPresented = false;
     std::chrono::steady_clock::time_point frameBegan = std::chrono::steady_clock::now();
