@@ -96,6 +96,8 @@ protected:
         return unlike < 40;
     }
 
+    static constexpr const char* kWindowName = "^The Light at Gull Point$";
+
     TemporaryFolder folder;
     const std::string fixtures = SourcePath("tests/platform/fixtures");
     const std::string data = folder.Path() + "/data";
@@ -280,9 +282,6 @@ protected:
     Words Remembering() const { return Gullpoint(fixtures, {}, {}); }
 
     const std::string record = data + "/window.json";
-
-private:
-    static constexpr const char* kWindowName = "^The Light at Gull Point$";
 };
 
 TEST_F(WindowTest, ComesBackAsThePlayerLeftIt) {
@@ -407,7 +406,7 @@ TEST_F(ProgramTest, ItsLogFileNamesADamagedWindowRecord) {
     WriteFile(record, R"({"fullScreen": true, "size": "960x5)");
     // Without a size, so that the game reads how the window was left.
     ChildProcess game{Gullpoint(fixtures, {}, {}), log};
-    const Words findWindow{"xdotool", "search", "--name", "^The Light at Gull Point$"};
+    const Words findWindow{"xdotool", "search", "--name", kWindowName};
     ASSERT_TRUE(Eventually([&] { return ChildProcess(OnDisplay(findWindow), log).Wait() == 0; })) << ReadFile(log);
     EXPECT_EQ(game.Stop(SIGTERM), 0);
     EXPECT_THAT(ReadFile(data + "/logs/game.log"), HasSubstr(record + " is damaged and was set aside"));
