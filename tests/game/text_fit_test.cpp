@@ -25,6 +25,7 @@
 #include "support/game_player.h"
 #include "support/game_test.h"
 #include "support/key_player.h"
+#include "support/screens.h"
 #include "support/texts.h"
 
 namespace gp {
@@ -35,17 +36,14 @@ using testing::IsEmpty;
 /// As much as a text may exceed its room.
 constexpr float kSlack = 0.5f;
 
-struct Screen {
-    const char* name;
-    Vec2 size;
-    float dpi;
-    bool touch;
+struct Surveyed {
+    Screen screen;
     /// The smallest readable font size, in pixels.
     float readable;
 };
 
-void PrintTo(const Screen& screen, std::ostream* out) {
-    *out << screen.name;
+void PrintTo(const Surveyed& surveyed, std::ostream* out) {
+    PrintTo(surveyed.screen, out);
 }
 
 /// All that decides whether a text fits: its words, font, range of sizes, wrapping, alignment and rectangle.
@@ -198,12 +196,10 @@ private:
     }
 };
 
-class TextFit : public GameTest, public testing::WithParamInterface<Screen> {
+class TextFit : public GameTest, public testing::WithParamInterface<Surveyed> {
 protected:
     TextFit() {
-        options.screen = GetParam().size;
-        options.dpi = GetParam().dpi;
-        options.touch = GetParam().touch;
+        GetParam().screen.ApplyTo(options);
         for (const auto& [key, text] : ShippedTexts("en")) keysByText.emplace(WithoutColours(text), key);
     }
 
@@ -452,9 +448,7 @@ TEST_P(TextFit, TheLongestNamesFitTheTaskPanelInEveryLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(On, TextFit,
-                         testing::Values(Screen{"Desktop", {1280, 720}, 96, false, 16},
-                                         Screen{"Phone", {2340, 1080}, 420, true, 26},
-                                         Screen{"Tablet", {2048, 1536}, 264, true, 24}),
+                         testing::Values(Surveyed{kDesktop, 16}, Surveyed{kPhone, 26}, Surveyed{kTablet, 24}),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -6,20 +6,10 @@
 #include "core/progress.h"
 #include "menu_test.h"
 #include "screens/map_zoom.h"
+#include "support/screens.h"
 
 namespace gp {
 namespace {
-
-struct Screen {
-    const char* name;
-    Vec2 size;
-    float dpi;
-    bool touch;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) {
-    *out << screen.name;
-}
 
 bool Overlap(const Box& a, const Box& b) {
     return !a.Intersection(b).IsEmpty();
@@ -28,11 +18,7 @@ bool Overlap(const Box& a, const Box& b) {
 /// Every part of the map's controls, one box to each control, as the player sees them.
 class MapLayout : public MenuTest, public testing::WithParamInterface<Screen> {
 protected:
-    MapLayout() {
-        options.screen = GetParam().size;
-        options.dpi = GetParam().dpi;
-        options.touch = GetParam().touch;
-    }
+    MapLayout() { GetParam().ApplyTo(options); }
 
     /// The board at the side, then each control with all that it draws: a button with its caption, the Play button
     /// with its icon.
@@ -176,11 +162,7 @@ TEST_F(MapRest, AMarkerWithItsNameClearStaysInTheMiddle) {
     EXPECT_THAT(View("Marker").box.Center(), IsNear(options.screen / 2.0f, 0.5f));
 }
 
-INSTANTIATE_TEST_SUITE_P(On, MapLayout,
-                         testing::Values(Screen{"Desktop", {1280, 720}, 96, false},
-                                         Screen{"Phone", {2340, 1080}, 420, true},
-                                         Screen{"Tablet", {2048, 1536}, 264, true}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(On, MapLayout, testing::Values(kDesktop, kPhone, kTablet), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace gp
