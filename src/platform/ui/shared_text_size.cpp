@@ -15,9 +15,14 @@ void SharedTextSize::Describe(Schema<SharedTextSize>& schema) {
     schema.Field("members", &SharedTextSize::members);
 }
 
+// A set whose members leave the text out does not claim it, so the search goes on above that set.
 Ref<SharedTextSize> SharedTextSize::Of(const Text& text) {
-    const Ref<SharedTextSize> set = text.Object().GetInParents<SharedTextSize>();
-    return set && set->Counts(text.Object()) ? set : nullptr;
+    Ref<SharedTextSize> set = text.Object().GetInParents<SharedTextSize>();
+    while (set && !set->Counts(text.Object())) {
+        const Ref<SceneObject> above = set->Object().Parent();
+        set = above ? above->GetInParents<SharedTextSize>() : nullptr;
+    }
+    return set;
 }
 
 bool SharedTextSize::Counts(const SceneObject& object) const {
@@ -36,7 +41,7 @@ int SharedTextSize::Largest() {
 }
 
 // Hidden texts are collected too, so that showing one needs no new collection; Largest() passes over them. A text
-// under a nearer set takes that set's size, and leaves this one's alone.
+// that a nearer set counts in takes that set's size, and leaves this one's alone.
 void SharedTextSize::Collect() {
     collectedAt = GetWorld().StructureVersion();
     texts.clear();

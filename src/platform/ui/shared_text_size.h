@@ -11,7 +11,8 @@ class Text;
 
 /// Sets the best-fit texts of a row of buttons or captions at one size: the largest at which each of them fits, so
 /// that a long caption does not stand smaller than its neighbours. The texts are those under `members`, or under its
-/// own object when `members` is empty, but not those under a nearer set; those that are not shown take no part.
+/// own object when `members` is empty, but not those that a nearer set counts in; those that are not shown take no
+/// part.
 class SharedTextSize : public Component {
 public:
     static void Describe(Schema<SharedTextSize>& schema);

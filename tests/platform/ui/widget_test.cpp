@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/probe.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
@@ -68,17 +70,35 @@ TEST_F(WidgetTest, TextsOfASetShareTheLargestSizeAtWhichEachOfThemFits) {
     EXPECT_TRUE(shorter.Fits() && longer.Fits());
 }
 
-TEST_F(WidgetTest, ATextInANearerSetLeavesTheSizeOfTheSetAroundItAlone) {
-    StartCanvas(R"(<object name="Row"><SharedTextSize/>
-        <object name="Short" size="200 60"><Text text="Dark" bestFit="true" maxSize="80"/></object>
-        <object name="Inner"><SharedTextSize/>
-          <object name="Long" size="200 60"><Text text="The lamp has gone dark" bestFit="true" maxSize="80"/></object>
-        </object></object>)");
-    Text& shorter = *FindComponent<Text>("Short");
-    Text& longer = *FindComponent<Text>("Long");
-    ASSERT_LT(longer.FittingSize(), shorter.FittingSize());
-    EXPECT_EQ(shorter.ShownFontSize(), shorter.FittingSize());
-    EXPECT_EQ(longer.ShownFontSize(), longer.FittingSize());
+// A text belongs to the nearest set above it that counts it in: an inner set that counts the long text keeps it from
+// the row's set, and one whose members leave it out lets the row's set have it.
+TEST_F(WidgetTest, ATextTakesTheSizeOfTheNearestSetThatCountsItIn) {
+    struct Row {
+        const char* name;
+        const char* innerMembers;
+        bool sharesWithTheRow;
+    };
+    const std::vector<Row> rows = {{"Counted", "", false}, {"Named", "Long", false}, {"LeftOut", "Other", true}};
+    std::string objects;
+    for (const Row& row : rows) {
+        objects += fmt::format(R"(<object name="{}"><SharedTextSize/>
+            <object name="Short" size="200 60"><Text text="Dark" bestFit="true" maxSize="80"/></object>
+            <object name="Inner"><SharedTextSize members="{}"/>
+              <object name="Long" size="200 60"><Text text="The lamp has gone dark" bestFit="true" maxSize="80"/></object>
+              <object name="Other" size="200 60"><Text text="Lamp" bestFit="true" maxSize="80"/></object>
+            </object></object>)",
+                               row.name, row.innerMembers);
+    }
+    StartCanvas(objects);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Text& shorter = *FindComponent<Text>(std::string(row.name) + "/Short");
+        Text& longer = *FindComponent<Text>(std::string(row.name) + "/Inner/Long");
+        ASSERT_LT(longer.FittingSize(), shorter.FittingSize());
+        EXPECT_EQ(shorter.ShownFontSize(), row.sharesWithTheRow ? longer.FittingSize() : shorter.FittingSize());
+        EXPECT_EQ(longer.ShownFontSize(), longer.FittingSize());
+        EXPECT_EQ(SharedTextSize::Of(longer).Get() == SharedTextSize::Of(shorter).Get(), row.sharesWithTheRow);
+    }
 }
 
 TEST_F(WidgetTest, AGridPlacesItsActiveChildrenAndCanGrowWithThem) {
