@@ -25,6 +25,9 @@ public:
     /// Plays the route's messages.
     Ref<SceneObject> prescriptCanvas;
 
+    /// The panels of controls that the menu lays over the map.
+    Objects ControlPanels() const { return {mobileUIPanel, standaloneUIPanel}; }
+
 private:
     void OnStart() override;
 };

@@ -8,12 +8,12 @@
 #include "core/gui_parameters.h"
 #include "platform/graphics/display.h"
 #include "platform/input/input.h"
-#include "platform/ui/graphic.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/world/schema.h"
 #include "platform/world/world.h"
 #include "screens/main_menu_object_holder.h"
+#include "screens/menu_controls.h"
 #include "screens/scroll_with_gamepad_help_script.h"
 
 namespace gp {
@@ -23,8 +23,6 @@ constexpr float kNotchesPerScale = 20;
 constexpr float kScalePerPinchedPixel = 0.5f;
 
 constexpr std::string_view kLabelTag = "MapLabel";
-/// Of the view's height, between a label and a control: more than the Play button reaches out by as it beckons.
-constexpr float kClearance = 0.02f;
 /// Of the part of the map in sight: how far the map may go from its middle to keep its labels clear of every control.
 constexpr float kNudge = 0.25f;
 /// Boxes that share no more than this touch, as a label placed right against a control does.
@@ -39,26 +37,8 @@ Box Moved(const Box& box, Vec2 shift) {
     return {box.min + shift, box.max + shift};
 }
 
-/// A control that reaches across the whole height of the view at one of its sides edges the map rather than lying over
-/// it, so the part of the map in sight ends there.
-void NarrowSight(Box& sight, const Box& control) {
-    if (control.min.y > sight.min.y || control.max.y < sight.max.y) return;
-    if (control.min.x <= sight.min.x) sight.min.x = std::max(sight.min.x, control.max.x);
-    if (control.max.x >= sight.max.x) sight.max.x = std::min(sight.max.x, control.min.x);
-}
-
 Box InFrame(const Rectangle& frame, const Box& world) {
     return {frame.ToLocal(world.min), frame.ToLocal(world.max)};
-}
-
-/// All that the control draws, its own parts included.
-std::optional<Box> DrawnBox(const SceneObject& control) {
-    std::optional<Box> drawn;
-    for (const Ref<Graphic>& graphic : control.GetAllInChildren<Graphic>()) {
-        const Box box = graphic->Rect().WorldBox();
-        drawn = drawn ? Box{glm::min(drawn->min, box.min), glm::max(drawn->max, box.max)} : box;
-    }
-    return drawn;
 }
 
 /// The shift within `room`, nearest to `wanted`, after which no label overlaps an obstacle; none when every one does.
@@ -135,7 +115,7 @@ void MapZoom::OnCreate() {
 void MapZoom::OnStart() {
     if (const Ref<MainMenuObjectHolder> holder = MainMenuObjectHolder::Find()) {
         stand = holder->standPanel;
-        controls = {holder->mobileUIPanel, holder->standaloneUIPanel};
+        controls = holder->ControlPanels();
     }
 }
 
@@ -169,9 +149,9 @@ void MapZoom::Settle() {
     const Rectangle& frame = view ? view->Viewport() : panel->Rect();
 
     const std::vector<Box> drawn = ControlBoxes(frame);
-    Box sight = frame.LocalBox();
-    for (const Box& control : drawn) NarrowSight(sight, control);
-    const Vec2 clearance{kClearance * frame.Height()};
+    const Box sight = SightBeside(frame.LocalBox(), drawn);
+    // Between a label and a control.
+    const Vec2 clearance{kControlReach * frame.Height()};
     std::vector<Box> anywhere;
     std::vector<Box> overMap;
     for (const Box& control : drawn) {
@@ -194,12 +174,8 @@ void MapZoom::Settle() {
 
 std::vector<Box> MapZoom::ControlBoxes(const Rectangle& frame) const {
     std::vector<Box> boxes;
-    for (const Ref<SceneObject>& panel : controls) {
-        if (!IsActive(panel)) continue;
-        for (const Ref<SceneObject>& control : panel->Children()) {
-            const std::optional<Box> drawn = control->IsActive() ? DrawnBox(*control) : std::nullopt;
-            if (drawn) boxes.push_back(InFrame(frame, *drawn));
-        }
+    for (const Ref<SceneObject>& control : ShownControls(controls)) {
+        if (const std::optional<Box> drawn = DrawnBox(*control)) boxes.push_back(InFrame(frame, *drawn));
     }
     return boxes;
 }

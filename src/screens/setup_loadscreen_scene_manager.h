@@ -37,6 +37,10 @@ public:
     static std::string GetFilepathPrescriptInMap();
     /// An attribute of the `vars` element of the level file, if the choice has read one; else "".
     std::string GetScriptVar(std::string_view param) const;
+    /// The script in force brings a box of its own, which the canvas is fitted to.
+    bool HasOwnBox() const { return designSize.has_value(); }
+    /// Gives the placed objects their boxes in the rectangle as it is now.
+    void FitPlacedObjects();
 
     /// Empty again after every run.
     std::string filepath;

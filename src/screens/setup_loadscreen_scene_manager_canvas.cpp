@@ -98,6 +98,10 @@ void SetupLoadscreenSceneManager::RestoreSceneSettings() {
 void SetupLoadscreenSceneManager::OnScreenSizeChanged() {
     if (!Object().IsActive()) return;
     if (designSize) FitDesignBox();
+    FitPlacedObjects();
+}
+
+void SetupLoadscreenSceneManager::FitPlacedObjects() {
     for (const PlacedObject& placed : placedObjects) {
         if (placed.object) placed.layout.Anchor(placed.object->Rect(), Rect().Size());
     }

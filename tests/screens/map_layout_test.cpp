@@ -11,6 +11,10 @@
 namespace gp {
 namespace {
 
+/// The shapes that the map must hold on, from phones and tablets to monitors of 32:9 and 5:4.
+const std::vector<Screen> kScreens = {kDesktop, kPhone, kTablet, kSuperWide, kUltraWide, kFourByThree, kFiveByFour};
+constexpr std::string_view kCaption = "PresceneScriptCanvas/LoadscreenPanel/caption";
+
 bool Overlap(const Box& a, const Box& b) {
     return !a.Intersection(b).IsEmpty();
 }
@@ -70,7 +74,7 @@ protected:
 
     /// A caption may cover a control wholly, or keep clear of it.
     void ExpectCaptionToCutNoControl(const std::string& when) {
-        const Box caption = View("PresceneScriptCanvas/LoadscreenPanel/caption").box;
+        const Box caption = View(kCaption).box;
         for (const auto& [name, box] : Controls()) {
             if (name == "Board") continue;
             const Box covered = caption.Intersection(box);
@@ -114,11 +118,32 @@ TEST_P(MapLayout, AtEveryStepTheCaptionCutsNoControlAndTheMapRestsWithItsNamesCl
         Goto("MainMenu");
         ASSERT_TRUE(WaitForScene("MainMenu"));
         Wait(1);
-        if (IsShown("PresceneScriptCanvas/LoadscreenPanel/caption")) ExpectCaptionToCutNoControl(when);
+        if (IsShown(kCaption)) ExpectCaptionToCutNoControl(when);
         TapThroughStory(*this);
         Wait(0.5f);
         ExpectMapAtRestClear(when);
     }
+}
+
+// As when the window goes over to another monitor: the caption that shows takes its room anew on each.
+TEST_P(MapLayout, TheCaptionTakesItsRoomAnewWhenTheScreenChanges) {
+    Start();
+    RunFrames();
+    Goto("MainMenu");
+    ASSERT_TRUE(WaitForScene("MainMenu"));
+    Wait(1);
+    ASSERT_TRUE(IsShown(kCaption));
+    const Box before = View(kCaption).box;
+    for (const Screen& other : kScreens) {
+        Resize(other.size);
+        RunFrames();
+        ExpectCaptionToCutNoControl(std::string("on ") + other.name);
+    }
+    Resize(GetParam().size);
+    RunFrames();
+    const Box after = View(kCaption).box;
+    EXPECT_THAT(after.min, IsNear(before.min, 0.5f));
+    EXPECT_THAT(after.max, IsNear(before.max, 0.5f));
 }
 
 using MapRest = GameTest;
@@ -162,7 +187,7 @@ TEST_F(MapRest, AMarkerWithItsNameClearStaysInTheMiddle) {
     EXPECT_THAT(View("Marker").box.Center(), IsNear(options.screen / 2.0f, 0.5f));
 }
 
-INSTANTIATE_TEST_SUITE_P(On, MapLayout, testing::Values(kDesktop, kPhone, kTablet), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(On, MapLayout, testing::ValuesIn(kScreens), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace gp

@@ -29,4 +29,10 @@ inline const Screen kDesktop{"Desktop", {1280, 720}, 96, false};
 inline const Screen kPhone{"Phone", {2340, 1080}, 420, true};
 inline const Screen kTablet{"Tablet", {2048, 1536}, 264, true};
 
+/// Monitors of other shapes, from the widest to the squarest, on which the map must hold too.
+inline const Screen kSuperWide{"SuperWide", {3840, 1080}, 96, false};
+inline const Screen kUltraWide{"UltraWide", {2560, 1080}, 96, false};
+inline const Screen kFourByThree{"FourByThree", {1024, 768}, 96, false};
+inline const Screen kFiveByFour{"FiveByFour", {1280, 1024}, 96, false};
+
 }  // namespace gp
