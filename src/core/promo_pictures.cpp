@@ -1,5 +1,7 @@
 #include "core/promo_pictures.h"
 
+#include <fmt/core.h>
+
 #include "core/help_functions.h"
 #include "core/progress.h"
 #include "platform/base/strings.h"
@@ -13,13 +15,14 @@ namespace {
 
 constexpr float kRetryDelay = 60;
 constexpr std::size_t kSizeLimit = 8 << 20;
+constexpr std::string_view kCacheFolder = "data/Images";
 
 /// The address comes from a server. Nothing when it ends in no plain file name: such a picture is not cached.
 std::optional<std::string> CacheFileOf(const std::string& address) {
     constexpr std::size_t kLongestName = 200;
     const std::string name = FileStem(address);
     if (name.empty() || name.size() > kLongestName || name[0] == '.' || name.find('\0') != name.npos) return {};
-    return "data/Images/" + name;
+    return fmt::format("{}/{}", kCacheFolder, name);
 }
 
 /// Drops a file of another version. Both pictures share one version, so once the other picture has arrived, nothing
@@ -39,6 +42,10 @@ void StoreInCache(const CrossPromoGame& game, const std::string& file, std::stri
 }
 
 }  // namespace
+
+void RemoveAbandonedPromoPictureDrafts() {
+    GetServices().data->RemoveAbandonedDrafts(kCacheFolder);
+}
 
 Task FetchPromoPicture(std::shared_ptr<CrossPromoGame> game, PromoPicture picture) {
     const bool isGallery = picture == PromoPicture::Gallery;

@@ -39,6 +39,7 @@ REGISTER_COMPONENT(TAGsManager);
 void TAGsManager::OnCreate() {
     if (first) return;
     first = this;
+    RemoveAbandonedPromoPictureDrafts();
     builtInGames = LoadBuiltInGames();
     GetServices().remoteConfig->Fetch(GameSettings::remoteConfigUrl, AppAttributes(),
                                       [self = first](ConfigOrigin origin) {

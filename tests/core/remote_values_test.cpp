@@ -99,6 +99,17 @@ TEST_F(RemoteValuesTest, APictureThatFailedIsNotTakenForNewBecauseTheOtherArrive
     ExpectWidths(2, 3);
 }
 
+TEST_F(RemoteValuesTest, AStartRemovesWhatACopyKilledWhileItCachedAPictureLeftThere) {
+    const std::string draft = DataPath() + "/data/Images/.draft-" + EndedProcess();
+    // The data folder's other folders are not the cache's.
+    const std::string another = DataPath() + "/data/.draft-" + EndedProcess();
+    WriteFile(draft, "half a picture");
+    WriteFile(another, "");
+    Restart();
+    EXPECT_FALSE(std::filesystem::exists(draft));
+    EXPECT_TRUE(std::filesystem::exists(another));
+}
+
 TEST_F(RemoteValuesTest, NoAddressReachesOutsideTheCache) {
     WriteFile(DataPath() + "/private.png", Picture(1));
     server.Serve("/x\\...", Picture(2));

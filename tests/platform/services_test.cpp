@@ -3,7 +3,6 @@
 
 #include <future>
 
-#include "platform/base/strings.h"
 #include "platform/resources/json.h"
 #include "platform/services/capped_log_file.h"
 #include "platform/services/desktop_device.h"
@@ -134,16 +133,15 @@ TEST_F(ServicesTest, NoPathLeavesTheDataFolder) {
 }
 
 TEST_F(ServicesTest, ANewRunRemovesTheDraftsOfEndedProcessesAndKeepsThoseOfRunningOnes) {
-    // No process is given the highest number.
-    const std::string ended{Trim(gp::ReadFile("/proc/sys/kernel/pid_max"))};
+    const std::string ended = EndedProcess();
     const int running = getpid();
     const struct {
         std::string path;
         bool kept;
     } drafts[] = {
         {".draft-" + ended, false},
-        {fmt::format("data/Images/.draft-{}-5678", ended), false},
         {fmt::format("packs/.draft-{}-5678.unchecked", ended), false},
+        {fmt::format("packs/.draft-{}-5678", ended), false},
         // The number of a running process, but not the start: a process before it had the number.
         {fmt::format(".draft-{}-1", running), false},
         {DataFolder::DraftName(running), true},
@@ -154,6 +152,9 @@ TEST_F(ServicesTest, ANewRunRemovesTheDraftsOfEndedProcessesAndKeepsThoseOfRunni
         {fmt::format(".draft-{}-", ended), true},
         {fmt::format(".draft-{}x", ended), true},
         {fmt::format("notes.draft-{}", ended), true},
+        // The folder may hold files that the game never wrote, in folders where it writes nothing.
+        {fmt::format("photos/.draft-{}", ended), true},
+        {fmt::format("packs/old/.draft-{}", ended), true},
     };
     for (const auto& draft : drafts) WriteFile(draft.path, "half written");
     NewRun();

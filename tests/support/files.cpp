@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/base/strings.h"
 #include "platform/desktop/picture_files.h"
 #include "playtest/temporary_folder.h"
 
@@ -17,6 +18,10 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 std::string ReadFile(const std::string& path) {
     std::ifstream file{path, std::ios::binary};
     return {std::istreambuf_iterator<char>{file}, {}};
+}
+
+std::string EndedProcess() {
+    return std::string{Trim(ReadFile("/proc/sys/kernel/pid_max"))};
 }
 
 Bitmap PlainBitmap(int width, int height, Color32 color) {

@@ -11,6 +11,8 @@ namespace gp {
 void WriteFile(const std::string& path, const std::string& bytes);
 /// Empty when there is no such file.
 std::string ReadFile(const std::string& path);
+/// The number of no process, old or new: none is given the highest, so a draft named after it has been abandoned.
+std::string EndedProcess();
 /// Makes an app count as installed while XDG_DATA_HOME is `dataHome`.
 inline void InstallApp(const std::string& dataHome, const std::string& id) {
     WriteFile(dataHome + "/applications/" + id + ".desktop", "");

@@ -137,13 +137,12 @@ void DataFolder::Discard(std::string_view path) const {
     fs::remove(Locate(path), ignored);
 }
 
-void DataFolder::RemoveAbandonedDrafts() const {
+void DataFolder::RemoveAbandonedDrafts(std::string_view folder) const {
     // Collected first, since a folder that changes while it is read may be read with a file skipped.
     std::vector<fs::path> abandoned;
     std::error_code error;
     std::error_code ignored;
-    for (fs::recursive_directory_iterator entry{root, fs::directory_options::skip_permission_denied, error}, end;
-         !error && entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry{Locate(folder), error}, end; !error && entry != end; entry.increment(error)) {
         const std::optional<Writer> writer = WriterOf(entry->path().filename().string());
         if (writer && fs::is_regular_file(entry->symlink_status(ignored)) && !IsRunning(*writer)) {
             abandoned.push_back(entry->path());

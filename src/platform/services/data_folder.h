@@ -26,9 +26,10 @@ public:
     void Write(std::string_view path, std::string_view bytes) const;
     /// Removes a file if it is there and can be removed.
     void Discard(std::string_view path) const;
-    /// Removes the drafts that a process killed before it finished them left behind, anywhere in the folder, and
-    /// keeps those that a running process may still be writing.
-    void RemoveAbandonedDrafts() const;
+    /// Removes the drafts that a process killed before it finished them left in `folder` ("" for the data folder
+    /// itself), and keeps those that a running process may still be writing. The folders inside it are left alone:
+    /// the data folder may be one that holds other files too, and a draft's name is no proof of who wrote it.
+    void RemoveAbandonedDrafts(std::string_view folder) const;
 
 private:
     std::filesystem::path root;

@@ -34,8 +34,9 @@ Services MakeDesktopServices(DesktopServiceOptions options) {
     Services services;
     services.data = std::make_unique<DataFolder>(options.dataFolder);
     const DataFolder& data = *services.data;
-    // A copy killed in the middle of a save leaves its draft, which nothing else would ever remove.
-    data.RemoveAbandonedDrafts();
+    // A copy killed in the middle of a save leaves its draft, which nothing else would ever remove. The services and
+    // the window record keep their files in the folder itself; each other writer sweeps the folder it drafts in.
+    data.RemoveAbandonedDrafts("");
     services.http = std::make_unique<CurlHttp>();
     services.remoteConfig = std::make_unique<HttpRemoteConfig>(*services.http, data);
     services.packs = std::make_unique<ZipAssetDelivery>(options.contentFolder / "../packs", *services.http, data);

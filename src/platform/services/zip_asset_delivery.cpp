@@ -1,5 +1,6 @@
 #include "platform/services/zip_asset_delivery.h"
 
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,8 +20,11 @@ std::string FileName(const std::string& name) {
     return PercentEncode(name) + ".zip";
 }
 
-std::string KeptPath(const std::string& name) {
-    return "packs/" + FileName(name);
+/// Where downloaded packs are kept in the data folder, and drafted first.
+constexpr std::string_view kKeptFolder = "packs";
+
+std::string KeptPath(std::string_view file) {
+    return fmt::format("{}/{}", kKeptFolder, file);
 }
 
 BundleRequest Failure(std::string error) {
@@ -44,7 +48,10 @@ bool IsWholePack(const std::filesystem::path& file) {
 }  // namespace
 
 ZipAssetDelivery::ZipAssetDelivery(std::filesystem::path installedFolder, Http& http, const DataFolder& data)
-    : installedFolder(std::move(installedFolder)), http(http), data(data) {}
+    : installedFolder(std::move(installedFolder)), http(http), data(data) {
+    // A copy killed while it kept a download leaves a draft as large as the pack, which nothing else would remove.
+    data.RemoveAbandonedDrafts(kKeptFolder);
+}
 
 std::shared_ptr<const BundleRequest> ZipAssetDelivery::RequestInstalled(const std::string& name) {
     return std::make_shared<BundleRequest>(Open(installedFolder / FileName(name)));
@@ -53,7 +60,7 @@ std::shared_ptr<const BundleRequest> ZipAssetDelivery::RequestInstalled(const st
 std::shared_ptr<const BundleRequest> ZipAssetDelivery::RequestOnDemand(const std::string& name,
                                                                        const std::string& address) {
     if (address.empty()) return RequestInstalled(name);
-    const auto request = std::make_shared<BundleRequest>(Open(data.Locate(KeptPath(name))));
+    const auto request = std::make_shared<BundleRequest>(Open(data.Locate(KeptPath(FileName(name)))));
     if (request->bundle) return request;
 
     *request = {};
@@ -81,8 +88,8 @@ void ZipAssetDelivery::Poll() {
 // The pack gets its name only once it has proved whole, so that a crash cannot leave a broken one to be trusted.
 BundleRequest ZipAssetDelivery::Keep(const std::string& name, const Download& download) const {
     if (!download.error.empty()) return Failure(download.error);
-    const std::string draft = "packs/" + DataFolder::DraftName(getpid(), "unchecked");
-    const std::filesystem::path kept = data.Locate(KeptPath(name));
+    const std::string draft = KeptPath(DataFolder::DraftName(getpid(), "unchecked"));
+    const std::filesystem::path kept = data.Locate(KeptPath(FileName(name)));
     std::string problem = "the download is not a whole pack";
     try {
         data.Write(draft, download.body);
