@@ -16,8 +16,9 @@ from PIL import Image, ImageChops
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "bake"))
 
 import dynamics
+import icons
 import pictures
-from assemble import assemble
+from assemble import assemble, assemble_icon
 from common import BakeError, run
 
 ROOM = """
@@ -33,6 +34,22 @@ ROOM = """
 <rect x="40" width="10" height="100" fill="#fff" opacity="0.5"/>
 <use class="piece" id="anchor" href="props.svg#anchor" x="110" y="20" width="60" height="60"/>
 <rect class="light" width="50%" height="100%" fill="#fc0" opacity="0.3"/>"""
+
+# A badge whose gradient is made from another, clipped, and placed by its group; beside it what it must leave out.
+SHEET = """
+<defs>
+  <linearGradient id="g-base"><stop offset="0" stop-color="#fc0"/><stop offset="1" stop-color="#06c"/></linearGradient>
+  <linearGradient id="g-tilted" href="#g-base" x2="0" y2="1"/>
+  <linearGradient id="g-unused"><stop offset="0" stop-color="#f00"/></linearGradient>
+  <clipPath id="c-round"><circle cx="20" cy="20" r="18"/></clipPath>
+</defs>
+<rect width="100%" height="100%" fill="#333"/>
+<g transform="translate(40 0)">
+  <g class="piece" id="badge" data-box="90 10 40 40">
+    <g transform="translate(50 10)"><rect width="40" height="40" fill="url(#g-tilted)" clip-path="url(#c-round)"/></g>
+  </g>
+</g>
+<rect class="piece" id="plank" data-box="10 60 40 20" x="10" y="60" width="40" height="20" fill="#a63"/>"""
 
 
 def svg(body, kind="location", width=200):
@@ -175,6 +192,26 @@ class BakeTest(unittest.TestCase):
                 with self.assertRaisesRegex(BakeError, f"art/{path}: .*{complaint}"):
                     self.bake()
                 source.unlink()
+
+    def test_an_icon_is_drawn_alone_from_the_vector_in_every_size(self):
+        sheet = self.write("art/pictures/Sheet.svg", svg(SHEET, "sheet"))
+        self.bake()
+        assemble_icon(sheet, "badge", "game", self.output / "icons")
+        theme = self.output / "icons/hicolor"
+        for size in icons.SIZES:
+            with Image.open(theme / f"{size}x{size}/apps/game.png") as image:
+                self.assertEqual(image.size, (size, size))
+        vector = theme / "scalable/apps/game.svg"
+        run("rsvg-convert", "--output", self.project / "vector.png", vector)
+        with Image.open(self.project / "vector.png") as drawn:
+            difference = ImageChops.difference(drawn.convert("RGBA"), self.image("badge.png"))
+        self.assertLess(max(high for _, high in difference.getextrema()), 16)
+        for left_out in ("g-unused", "plank", "#333"):
+            self.assertNotIn(left_out, vector.read_text())
+
+        for piece, complaint in [("nothing", "no piece 'nothing'"), ("plank", "must be square, not 40 x 20")]:
+            with self.subTest(complaint), self.assertRaisesRegex(BakeError, f"Sheet.svg: .*{complaint}"):
+                assemble_icon(sheet, piece, "game", self.output / "icons")
 
 
 class PropInstallTest(unittest.TestCase):

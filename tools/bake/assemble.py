@@ -2,9 +2,11 @@
 
 import os
 import shutil
+from functools import partial
 from typing import Callable, NamedTuple
 
 import cache
+import icons
 import pictures
 import props
 import sounds
@@ -22,6 +24,7 @@ class _Recipe(NamedTuple):
 
 
 _PICTURE_CODE = [TOOLS / name for name in ("pictures.py", "pieces.py", "props.py", "source.py")] + [props.LOCK_FILE]
+_ICON_CODE = [TOOLS / "icons.py", *_PICTURE_CODE]
 _SOUND_CODE = [TOOLS / name for name in ("sounds.py", "dynamics.py")]
 _RECIPES = [
     _Recipe("art/pictures/*.svg", pictures.bake, _PICTURE_CODE),
@@ -38,6 +41,18 @@ def assemble(output, project=ROOT):
     output.mkdir(parents=True, exist_ok=True)
     with cache.locked(output):
         mirror(files, output)
+
+
+def assemble_icon(svg, piece, name, output):
+    """Brings the icon theme's files of one piece up to date in `output`."""
+    key = cache.digest(svg, *_ICON_CODE)
+    try:
+        folder = cache.entry(f"icons/{svg.stem}-{piece}-{name}-{key}", partial(icons.bake, svg, piece, name))
+    except BakeError as error:
+        raise BakeError(f"{svg}: {error}") from None
+    output.mkdir(parents=True, exist_ok=True)
+    with cache.locked(output):
+        mirror(_gather([("the icon", folder)]), output)
 
 
 def _bake(source, recipe, project):

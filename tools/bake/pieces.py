@@ -14,10 +14,14 @@ _CONTOUR_MARGIN = 4
 _CONTOUR_COLOUR = (250, 238, 208)
 
 
+def box_of(source, piece):
+    """What the piece is cut out of: its data-box, else a box a little larger than what it draws."""
+    return _fixed_box(piece) or _find(source, piece)
+
+
 def cut(source, piece, light):
     """The piece's image and its box. `light` is the rendering of the picture's lights, if any."""
-    fixed = _fixed_box(piece)
-    box = fixed or _find(source, piece)
+    box = box_of(source, piece)
     image = source.render_crop(source.all_but(piece), box)
     alpha = image.getchannel("A")
     # Whatever lies over the piece is painted onto it, so that glass and shadows look as they do in the
@@ -32,7 +36,7 @@ def cut(source, piece, light):
     image.putalpha(alpha)
     # Colour under no alpha would only make the file larger.
     image.paste((0, 0, 0, 0), mask=alpha.point(lambda a: 255 * (a == 0)))
-    if fixed:
+    if "data-box" in piece.attrib:
         return image, box
     trimmed = _bounds(alpha, _FAINTEST_ALPHA, piece, "is wholly covered")
     return image.crop(trimmed), trimmed.moved(box.left, box.top)

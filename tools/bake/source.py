@@ -20,6 +20,7 @@ _PROP_PREFIX = "props.svg#"
 _BLUR_ROOM = 96
 _WIDEST_WHOLE = 3000
 _STRIP_WIDTH = 1000
+_URL_REFERENCE = re.compile(r"url\(#([^)]+)\)")
 _DRAWN = {f"{{{_SVG}}}{tag}" for tag in
           "a circle ellipse g image line path polygon polyline rect svg switch text use".split()}
 ET.register_namespace("", _SVG)
@@ -54,6 +55,15 @@ class Box(NamedTuple):
 
 def has_class(element, name):
     return name in element.get("class", "").split()
+
+
+def _references(element):
+    """The ids that an element's own attributes refer to: by url(#id), and by its link."""
+    for value in element.attrib.values():
+        yield from _URL_REFERENCE.findall(value)
+    link = element.get("href") or element.get(_XLINK_HREF, "")
+    if link.startswith("#"):
+        yield link[1:]
 
 
 def _drawn_children(element):
@@ -119,6 +129,15 @@ class Source:
         roomy = box.grown(_BLUR_ROOM)
         return self.render(without, roomy).crop(box.moved(-roomy.left, -roomy.top))
 
+    def standalone(self, element, box):
+        """An SVG document of `box` that draws `element` alone, with only the definitions that it needs."""
+        root = self._pruned(self.root, {element, *self._needed_by(element)})
+        root.attrib = {name: value for name, value in root.attrib.items() if not name.startswith("data-")}
+        root.attrib.update(width=str(box.width), height=str(box.height),
+                           viewBox=f"{box.left} {box.top} {box.width} {box.height}")
+        self._keep_viewport(root)
+        return ET.tostring(root)
+
     def _render_in_strips(self, without, box):
         """librsvg gives every translucent element a surface as large as the canvas: minutes, for a panorama."""
         strips = [Box(left, box.top, left + _STRIP_WIDTH, box.bottom)
@@ -143,6 +162,28 @@ class Source:
         definitions = ET.Element(f"{{{_SVG}}}defs")
         definitions.append(twin)
         return definitions
+
+    def _pruned(self, element, wanted):
+        """A copy that keeps, below `element`, the wanted elements whole and whatever holds one of them."""
+        if element in wanted:
+            return copy.deepcopy(element)
+        twin = copy.copy(element)
+        twin[:] = [self._pruned(child, wanted) for child in element
+                   if any(inner in wanted for inner in child.iter())]
+        return twin
+
+    def _needed_by(self, element):
+        """The definitions that `element`, its ancestors and in turn those definitions refer to."""
+        by_id = {item.get("id"): item for item in self.root.iter() if "id" in item.attrib}
+        needed = []
+        referring = [*element.iter(), *self._ancestors(element)]
+        while referring:
+            for name in _references(referring.pop()):
+                target = by_id.get(name)
+                if target is not None and target not in needed:
+                    needed.append(target)
+                    referring.extend(target.iter())
+        return needed
 
     def _ancestors(self, element):
         while element is not self.root:
