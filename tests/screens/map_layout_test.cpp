@@ -82,6 +82,22 @@ protected:
         }
     }
 
+    /// The caption keeps to the map beside the board, in its middle: as far from the board as from the screen's
+    /// right edge, unless it stops short of a control there.
+    void ExpectCaptionInTheMiddleBesideTheBoard(const std::string& when) {
+        const std::map<std::string, Box> controls = Controls();
+        const Box caption = View(kCaption).box;
+        const float fromBoard = caption.min.x - controls.at("Board").max.x;
+        EXPECT_GT(fromBoard, 0) << "the caption lies over the board " << when;
+        const bool stopsShort = std::ranges::any_of(controls, [&](const auto& control) {
+            const Box& box = control.second;
+            return box.min.x >= caption.max.x && box.min.y < caption.max.y && box.max.y > caption.min.y;
+        });
+        if (stopsShort) return;
+        const float fromEdge = View("PresceneScriptCanvas").box.max.x - caption.max.x;
+        EXPECT_NEAR(fromBoard, fromEdge, 1) << "the caption is off the middle of the map " << when;
+    }
+
     /// Where the map comes to rest, no name or count in sight lies under a control over the map, and the marked
     /// location is in sight.
     void ExpectMapAtRestClear(const std::string& when) {
@@ -108,7 +124,7 @@ protected:
     }
 };
 
-TEST_P(MapLayout, AtEveryStepTheCaptionCutsNoControlAndTheMapRestsWithItsNamesClearOfThem) {
+TEST_P(MapLayout, AtEveryStepTheCaptionStandsBesideTheBoardCuttingNoControlAndTheMapRestsWithItsNamesClear) {
     Start();
     RunFrames();
     for (std::size_t step = 0; step <= App().route.size(); ++step) {
@@ -118,7 +134,10 @@ TEST_P(MapLayout, AtEveryStepTheCaptionCutsNoControlAndTheMapRestsWithItsNamesCl
         Goto("MainMenu");
         ASSERT_TRUE(WaitForScene("MainMenu"));
         Wait(1);
-        if (IsShown(kCaption)) ExpectCaptionToCutNoControl(when);
+        if (IsShown(kCaption)) {
+            ExpectCaptionToCutNoControl(when);
+            ExpectCaptionInTheMiddleBesideTheBoard(when);
+        }
         TapThroughStory(*this);
         Wait(0.5f);
         ExpectMapAtRestClear(when);
@@ -138,6 +157,7 @@ TEST_P(MapLayout, TheCaptionTakesItsRoomAnewWhenTheScreenChanges) {
         Resize(other.size);
         RunFrames();
         ExpectCaptionToCutNoControl(std::string("on ") + other.name);
+        ExpectCaptionInTheMiddleBesideTheBoard(std::string("on ") + other.name);
     }
     Resize(GetParam().size);
     RunFrames();
