@@ -6,6 +6,7 @@ from functools import partial
 from typing import Callable, NamedTuple
 
 import cache
+import dynamics
 import icons
 import pictures
 import props
@@ -25,7 +26,7 @@ class _Recipe(NamedTuple):
 
 _PICTURE_CODE = [TOOLS / name for name in ("pictures.py", "pieces.py", "props.py", "source.py")] + [props.LOCK_FILE]
 _ICON_CODE = [TOOLS / "icons.py", *_PICTURE_CODE]
-_SOUND_CODE = [TOOLS / name for name in ("sounds.py", "dynamics.py")]
+_SOUND_CODE = [TOOLS / name for name in ("sounds.py", "dynamics.py")] + [dynamics.LIBRARY]
 _RECIPES = [
     _Recipe("art/pictures/*.svg", pictures.bake, _PICTURE_CODE),
     _Recipe("art/music/*.abc", sounds.bake_music, _SOUND_CODE),

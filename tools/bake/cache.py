@@ -16,11 +16,11 @@ def folder():
     return path
 
 
-def digest(*files):
-    """A short hash of the files' contents, wherever they lie."""
+def digest(*parts):
+    """A short hash of the files' contents, wherever they lie, and of texts such as a library's version."""
     hasher = hashlib.sha256()
-    for file in files:
-        hasher.update(hashlib.sha256(file.read_bytes()).digest())
+    for part in parts:
+        hasher.update(hashlib.sha256(part.encode() if isinstance(part, str) else part.read_bytes()).digest())
     return hasher.hexdigest()[:16]
 
 

@@ -1,18 +1,21 @@
 """What the bake does to sounds sample by sample, where sox falls short: a limiter that looks ahead, and the level of
 the loudest moment."""
 
-import array
 import math
 import re
-from collections import deque
-from itertools import accumulate
+
+import numpy
 
 from common import BakeError, run
 
 RATE = 44100
+# What the results depend on besides the bake's own code.
+LIBRARY = f"numpy {numpy.__version__}"
 # The gain falls over the look-ahead before a peak, slowly enough not to click.
 _LOOK_AHEAD = 0.005
 _MOMENT = 0.05
+# The limiter works through a sound this many frames at a time, so that a whole tune is never held in memory.
+_BLOCK = 1 << 16
 # Repeatable noise and dither, so that the same source always gives the same file.
 SOX = ("sox", "-R")
 
@@ -27,62 +30,103 @@ def sox(*arguments):
 
 def limit(sound, limited, ceiling, work, release, loops=False):
     """Writes the sound with no sample above the ceiling (dBFS), turning it down smoothly before each peak and back up
-    over the release (seconds) after it."""
+    over the release (seconds) after it. Both channels are turned alike, by the louder of the two."""
     channels = int(run("soxi", "-c", sound).stdout)
-    samples = _read(sound, channels)
-    frames = len(samples) // channels
+    raw, turned = work / f"{limited.stem}.in.f32", work / f"{limited.stem}.f32"
+    sox(sound, "-t", "f32", raw)
+    frames = _Frames(raw, channels)
     width = round(_LOOK_AHEAD * RATE)
-    if loops:
-        # Gone round twice and into the start once more, the limiter meets the seam as a listener does.
-        samples = samples * 2 + samples[:width * channels]
-    gains = _gains(_peaks(samples, channels), 10 ** (ceiling / 20), width, release)
-    if loops:
-        samples, gains = samples[frames * channels:2 * frames * channels], gains[frames:2 * frames]
-    raw = work / f"{limited.stem}.f32"
-    turned = (sample * gains[index // channels] for index, sample in enumerate(samples))
-    raw.write_bytes(array.array("f", turned).tobytes())
-    sox("-t", "f32", "-r", RATE, "-c", channels, raw, "-b", 32, limited)
+    # Gone round once before, and on into the start after, the limiter meets the seam as a listener does.
+    laps = 2 if loops else 1
+    stream = _Stream(_peaks(frames), 10 ** (ceiling / 20), laps * frames.count + width if loops else frames.count)
+    depth = -math.inf
+    with turned.open("wb") as out:
+        for lap in range(laps):
+            for start, stop in _blocks(frames.count):
+                at = lap * frames.count
+                gains, depth = _gains(stream, at + start, at + stop, width, depth, release)
+                if lap == laps - 1:
+                    out.write((frames.read(start, stop) * gains[:, None]).astype(numpy.float32).tobytes())
     raw.unlink()
+    sox("-t", "f32", "-r", RATE, "-c", channels, turned, "-b", 32, limited)
+    turned.unlink()
 
 
 def loudest(sound):
     """The RMS level, in dB, of the loudest 50 ms of the sound's mono mix, which is how loud a short sound seems."""
-    samples = _read(sound, 1)
+    samples = numpy.frombuffer(run("sox", sound, "-t", "f32", "-c", 1, "-").stdout, numpy.float32)
     width = round(_MOMENT * RATE)
-    sums = [0.0, *accumulate(sample * sample for sample in samples)]
-    energy = max((sums[end] - sums[max(end - width, 0)] for end in range(1, len(sums))), default=0)
+    sums = numpy.concatenate(([0.0], numpy.cumsum(numpy.square(samples, dtype=numpy.float64))))
+    ends = numpy.arange(1, len(sums))
+    energy = (sums[ends] - sums[numpy.maximum(ends - width, 0)]).max(initial=0)
     if energy <= 0:
         raise BakeError("is silent, so it cannot be levelled")
     return 10 * math.log10(energy / width)
 
 
-def _read(sound, channels):
-    """The samples, interleaved; sox mixes the channels down where there are more than asked for."""
-    samples = array.array("f")
-    samples.frombytes(run("sox", sound, "-t", "f32", "-c", channels, "-").stdout)
-    return samples
+class _Frames:
+    """A raw file of interleaved 32-bit float frames, read a block at a time."""
+
+    def __init__(self, path, channels):
+        self.path, self.channels = path, channels
+        self.count = path.stat().st_size // (4 * channels)
+
+    def read(self, start, stop):
+        count, offset = (stop - start) * self.channels, start * 4 * self.channels
+        return numpy.fromfile(self.path, numpy.float32, count, offset=offset).reshape(-1, self.channels)
 
 
-def _peaks(samples, channels):
-    return [max(map(abs, samples[frame:frame + channels])) for frame in range(0, len(samples), channels)]
+def _peaks(frames):
+    """Each frame's louder channel. A sample's size is kept as it was read, so this takes half the memory of a gain."""
+    peaks = numpy.empty(frames.count, numpy.float32)
+    for start, stop in _blocks(frames.count):
+        peaks[start:stop] = numpy.abs(frames.read(start, stop)).max(axis=1)
+    return peaks
 
 
-def _gains(peaks, threshold, width, release):
-    """A gain for each frame that holds its peak at the threshold. Each gain is the mean of the least ones needed
-    over a look-ahead, so it has fallen far enough when a peak arrives; then it rises back at the release's pace."""
-    needed = [min(1.0, threshold / peak) if peak > threshold else 1.0 for peak in peaks] + [1.0] * width
-    least, window = [], deque()
-    for index, gain in enumerate(needed):
-        while window and needed[window[-1]] >= gain:
-            window.pop()
-        window.append(index)
-        if window[0] <= index - width:
-            window.popleft()
-        least.append(needed[window[0]])
-    sums = [0.0, *accumulate(least)]
-    recovery = 1 - math.exp(-1 / (release * RATE))
-    gains, gain = [], 1.0
-    for frame in range(len(peaks)):
-        gain = min((sums[frame + width] - sums[frame]) / width, gain + (1 - gain) * recovery)
-        gains.append(gain)
-    return gains
+def _blocks(count):
+    return ((start, min(start + _BLOCK, count)) for start in range(0, count, _BLOCK))
+
+
+class _Stream:
+    """The gains that hold each frame's peak at the threshold as the limiter meets them: round and round the sound for
+    `length` frames, and 1 before and after."""
+
+    def __init__(self, peaks, threshold, length):
+        self.peaks, self.threshold, self.length = peaks, threshold, length
+
+    def __getitem__(self, frames):
+        indices = numpy.arange(frames.start, frames.stop)
+        peaks = self.peaks[indices % len(self.peaks)].astype(numpy.float64)
+        inside = (indices >= 0) & (indices < self.length)
+        return numpy.where(inside, self.threshold / numpy.maximum(peaks, self.threshold), 1.0)
+
+
+def _gains(stream, start, stop, width, depth, release):
+    """A gain for each frame from start to stop that holds its peak at the threshold, and the log of how far the last
+    one lies below 1. Each gain is the mean of the least ones needed over a look-ahead, so it has fallen far enough
+    when a peak arrives; then it rises back at the release's pace, from the depth that the frames before left."""
+    least = _sliding_min(stream[start - width + 1:stop + width - 1], width)
+    sums = numpy.concatenate(([0.0], numpy.cumsum(least)))
+    mean = (sums[width:] - sums[:-width]) / width
+    # Turned down by 1 - mean and recovering towards 1 by a constant factor each frame, the depth below 1 at frame t
+    # is the largest of each frame's own depth decayed since: a running maximum, in logarithms.
+    pace = 1 / (release * RATE)
+    steps = numpy.arange(len(mean)) * pace
+    # A mean that rounding lifts above 1 turns nothing down.
+    with numpy.errstate(divide="ignore"):
+        own = numpy.log1p(-numpy.minimum(mean, 1))
+    logs = numpy.maximum(numpy.maximum.accumulate(own + steps), depth - pace) - steps
+    return 1 - numpy.exp(logs), logs[-1]
+
+
+def _sliding_min(values, width):
+    """The least of each run of `width` values, from the running minima forwards and backwards through each stretch of
+    that width."""
+    count = len(values) - width + 1
+    blocks = numpy.full(-(-len(values) // width) * width, numpy.inf)
+    blocks[:len(values)] = values
+    blocks = blocks.reshape(-1, width)
+    ahead = numpy.minimum.accumulate(blocks, axis=1).ravel()
+    behind = numpy.minimum.accumulate(blocks[:, ::-1], axis=1)[:, ::-1].ravel()
+    return numpy.minimum(behind[:count], ahead[width - 1:width - 1 + count])
