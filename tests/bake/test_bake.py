@@ -185,6 +185,8 @@ class BakeTest(unittest.TestCase):
             ("effects/bad.sox", "# peak -12 dB\nsynth 0.1 sine 440\n", "'loudness -9 dB'"),
             ("effects/bad.sox", "# loudness -18 dB\nsynth 0.1 sine 440 gain 6\n", "clipped \\d+ samples"),
             ("effects/bad.sox", "# loudness -18 dB\nsynth 1 sine 440 vol 0\n", "is silent"),
+            # Over in 5 ms, a tenth of the moment that its loudness is measured over, it cannot be loud enough.
+            ("effects/bad.sox", "# loudness -9 dB\nsynth 0.005 sine 1000\n", "reaches -1[2-9]\\.\\d dB at its loudest"),
         ]
         for path, text, complaint in cases:
             with self.subTest(complaint):

@@ -16,6 +16,8 @@ _TICKS_PER_WHOLE_NOTE = 4 * 480
 # loudest moment, some 8 dB above the music's, so that it stands out of the tune it plays over. At the default volume
 # of one half the game plays both 6 dB lower.
 _MUSIC_LOUDNESS_DB = -17
+# An effect quieter or louder at its loudest than this band is lost in the music or drowns it.
+_EFFECT_BAND_DB = (-11, -7)
 # No file peaks above the ceiling, so that music and an effect together stay clear of full scale.
 _CEILING_DB = -1
 # Encoding may lift a peak by a fraction of a dB, so the mastering aims this much lower.
@@ -54,7 +56,13 @@ def bake_effect(source, output):
         trimmed = work / "trimmed.wav"
         sox(sound, trimmed, *(() if placed else ("channels", 1)), "gain", "-n", -1, "reverse", "silence", 1, "1s",
             "-48d", "fade", "t", 0.02, "reverse")
-        _encode(_master(trimmed, work, loudness, dynamics.loudest, _EFFECT_RELEASE), source, output)
+        encoded = _encode(_master(trimmed, work, loudness, dynamics.loudest, _EFFECT_RELEASE), source, output)
+    # A sound too short or too peaky for its loudness reaches the ceiling first.
+    reached = dynamics.loudest(encoded)
+    low, high = _EFFECT_BAND_DB
+    if not low <= reached <= high:
+        raise BakeError(f"reaches {reached:.1f} dB at its loudest, outside {low} to {high} dB, with no peak above "
+                        f"{_CEILING_DB} dBFS")
 
 
 def _master(sound, work, loudness, measure, release, loops=False):
@@ -160,6 +168,6 @@ def _encode(sound, source, output):
         sox(sound, "-C", 4, encoded, "gain", f"{gain:.2f}")
         peak = _measure(encoded, "Pk lev dB")
         if peak <= _CEILING_DB:
-            return
+            return encoded
         gain += _CEILING_DB - _ENCODING_MARGIN_DB / 5 - peak
     raise BakeError(f"peaks at {peak} dB when encoded")
