@@ -3,6 +3,8 @@
 #include <SDL_mixer.h>
 #include <fmt/core.h>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/base/log.h"
 #include "platform/base/math.h"
@@ -15,11 +17,25 @@ constexpr int kSampleRate = 44100;
 constexpr int kSides = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kForever = -1;
-/// Long enough that a stop does not click, short enough that nothing is heard after it: 5 ms.
-constexpr int kFadeOutFrames = kSampleRate / 200;
+constexpr int kAllChannels = -1;
+/// Long enough that a stop or a pause does not click, short enough that nothing is heard after it: 5 ms.
+constexpr int kFadeFrames = kSampleRate / 200;
+/// A few mixes' time: the audio thread fades out within one, unless the device has stopped taking sound.
+constexpr std::chrono::milliseconds kFadeOutWait{250};
 
 void SetChannelVolume(int channel, float volume) {
     Mix_Volume(channel, CeilToInt(Clamp(volume, 0, 1) * MIX_MAX_VOLUME));
+}
+
+/// Scales 16-bit stereo by gain / kFadeFrames, moving the gain one step a frame towards the target, on both sides
+/// alike. Returns the gain reached.
+int Fade(std::span<Uint8> samples, int gain, int target) {
+    const std::span<Sint16> pcm{reinterpret_cast<Sint16*>(samples.data()), samples.size() / sizeof(Sint16)};
+    for (std::size_t frame = 0; frame + kSides <= pcm.size(); frame += kSides) {
+        for (Sint16& sample : pcm.subspan(frame, kSides)) sample = Sint16(sample * gain / kFadeFrames);
+        gain += (gain < target) - (gain > target);
+    }
+    return gain;
 }
 
 }  // namespace
@@ -36,24 +52,19 @@ void Mixer::Channel::Render(std::span<Uint8> samples) {
         return;
     }
     if (stream) stream->Read(samples);
-    if (framesLeft == kSounding) return;
-    // The gain falls by one step a frame, on both sides alike.
-    const std::span<Sint16> pcm{reinterpret_cast<Sint16*>(samples.data()), samples.size() / sizeof(Sint16)};
-    for (std::size_t frame = 0; frame + kSides <= pcm.size(); frame += kSides) {
-        for (Sint16& sample : pcm.subspan(frame, kSides)) sample = Sint16(sample * framesLeft / kFadeOutFrames);
-        framesLeft = std::max(framesLeft - 1, 0);
-    }
-    fadeFramesLeft = framesLeft;
+    if (framesLeft != kSounding) fadeFramesLeft = Fade(samples, framesLeft, 0);
 }
 
-Mixer::Mixer() {
+Mixer::Mixer() : mixGain{kFadeFrames} {
     isOpen = OpenDevice();
     if (!isOpen) {
         LogWarning(fmt::format("Playing without sound: {}", SDL_GetError()));
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         isOpen = OpenDevice();
     }
-    if (isOpen) Mix_AllocateChannels(static_cast<int>(channels.size()));
+    if (!isOpen) return;
+    Mix_AllocateChannels(static_cast<int>(channels.size()));
+    Mix_SetPostMix(RenderMix, this);
 }
 
 Mixer::~Mixer() {
@@ -88,7 +99,7 @@ void Mixer::Stop(Voice voice) {
     const auto channel = ChannelOf(voice);
     if (!channel) return;
     channels[*channel].voice = 0;
-    channels[*channel].fadeFramesLeft = kFadeOutFrames;
+    channels[*channel].fadeFramesLeft = kFadeFrames;
 }
 
 void Mixer::SetVolume(Voice voice, float volume) {
@@ -101,7 +112,23 @@ bool Mixer::IsPlaying(Voice voice) const {
 }
 
 void Mixer::SetPaused(bool paused) {
-    if (isOpen) (paused ? Mix_Pause : Mix_Resume)(-1);
+    if (!isOpen) return;
+    if (paused) {
+        muted = true;
+        AwaitSilence();
+        Mix_Pause(kAllChannels);
+    } else {
+        // The mix is still silent as the voices go on, and fades in from there.
+        Mix_Resume(kAllChannels);
+        muted = false;
+    }
+}
+
+void Mixer::AwaitSilence() const {
+    const auto giveUp = std::chrono::steady_clock::now() + kFadeOutWait;
+    while (mixGain != 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
 }
 
 std::optional<int> Mixer::ChannelOf(Voice voice) const {
@@ -142,6 +169,14 @@ bool Mixer::StartChunk(int channel, const Clip& clip, bool loop) {
 
 void Mixer::RenderEffect(int, void* samples, int size, void* channel) {
     static_cast<Channel*>(channel)->Render({static_cast<Uint8*>(samples), static_cast<std::size_t>(size)});
+}
+
+void Mixer::RenderMix(void* mixer, Uint8* samples, int size) {
+    Mixer& self = *static_cast<Mixer*>(mixer);
+    const int gain = self.mixGain, target = self.muted ? 0 : kFadeFrames;
+    if (gain != kFadeFrames || target != kFadeFrames) {
+        self.mixGain = Fade({samples, static_cast<std::size_t>(size)}, gain, target);
+    }
 }
 
 /// Halting removes the channel's effect only while the channel plays, and one left behind by a start that failed

@@ -15,7 +15,8 @@ struct Mix_Chunk;
 namespace gp {
 
 /// Sound through SDL_mixer. Without a sound device, clips play to nowhere and take their usual time. A stopped voice
-/// fades out over a few milliseconds, since one cut dead clicks.
+/// fades out over a few milliseconds, since one cut dead clicks, and so does the whole mix before a pause; it fades in
+/// again after.
 class Mixer final : public AudioDevice {
 public:
     Mixer();
@@ -26,6 +27,7 @@ public:
     void SetVolume(Voice voice, float volume) override;
     bool IsPlaying(Voice voice) const override;
 
+    /// Waits for the fade before it pauses.
     void SetPaused(bool paused);
 
 private:
@@ -55,6 +57,9 @@ private:
     bool StartChunk(int channel, const Clip& clip, bool loop);
     /// SDL_mixer's effect hook, which every channel has.
     static void RenderEffect(int, void* samples, int size, void* channel);
+    /// SDL_mixer's hook on the whole mix, on the audio thread: fades it towards silence while muted, else to full.
+    static void RenderMix(void* mixer, Uint8* samples, int size);
+    void AwaitSilence() const;
     void Clear(int channel);
 
     std::optional<SdlSubsystem> audio;
@@ -63,6 +68,10 @@ private:
     /// A stream's channel loops over this, and an effect replaces it with the stream's samples.
     std::array<Uint8, 4096> silence{};
     Voice lastVoice = 0;
+    /// Set on the frame loop before a pause and cleared after it.
+    std::atomic<bool> muted = false;
+    /// The mix's gain in steps of the fade, the full gain being its length; written on the audio thread.
+    std::atomic<int> mixGain;
 };
 
 }  // namespace gp

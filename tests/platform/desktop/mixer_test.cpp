@@ -135,29 +135,46 @@ TEST(Mixer, VoicesStillEndWhenTheSoundDeviceVanishes) {
     while (mixer.IsPlaying(voice)) std::this_thread::sleep_for(std::chrono::milliseconds{5});
 }
 
-TEST(Mixer, AStoppedVoiceFadesOutInsteadOfClicking) {
+/// What befalls a looping voice, each step followed by a tenth of a second of the mix.
+enum class Step { kStop, kPause, kResume };
+
+TEST(Mixer, AVoiceFadesInsteadOfClickingWhenItStopsOrPauses) {
+    const std::vector<std::pair<std::string, std::vector<Step>>> cases = {
+        {"stopped", {Step::kStop}},
+        {"paused", {Step::kPause}},
+        {"paused, resumed and stopped", {Step::kPause, Step::kResume, Step::kStop}},
+    };
     for (const char* ending : {".ogg", ".wav"}) {
-        const TemporaryFolder folder;
-        const std::string output = folder.Path() + "/output.raw";
-        {
-            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
-            const ScopedVariable device("SDL_DISKAUDIOFILE", output);
-            Mixer mixer;
-            const Clip tone = QuarterTurnTone(ending);
-            const Voice tune = mixer.Play(tone, 1, true);
-            AwaitOutput(output, kToneBytes);
-            mixer.Stop(tune);
-            // As a change of tune does: the next one starts from silence, and must leave the fading voice its channel.
-            const Voice next = mixer.Play(tone, 0, true);
-            EXPECT_FALSE(mixer.IsPlaying(tune));
-            EXPECT_TRUE(mixer.IsPlaying(next));
-            AwaitOutput(output, kToneBytes);
+        for (const auto& [name, steps] : cases) {
+            const TemporaryFolder folder;
+            const std::string output = folder.Path() + "/output.raw";
+            {
+                SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+                const ScopedVariable device("SDL_DISKAUDIOFILE", output);
+                Mixer mixer;
+                const Clip tone = QuarterTurnTone(ending);
+                const Voice tune = mixer.Play(tone, 1, true);
+                AwaitOutput(output, kToneBytes);
+                for (const Step step : steps) {
+                    if (step == Step::kPause || step == Step::kResume) mixer.SetPaused(step == Step::kPause);
+                    if (step == Step::kStop) {
+                        mixer.Stop(tune);
+                        // As a change of tune does: the next one starts from silence, and must leave the fading voice
+                        // its channel.
+                        const Voice next = mixer.Play(tone, 0, true);
+                        EXPECT_FALSE(mixer.IsPlaying(tune));
+                        EXPECT_TRUE(mixer.IsPlaying(next));
+                    }
+                    AwaitOutput(output, kToneBytes);
+                }
+            }
+            const Ending heard = Measure(ReadFile(output));
+            const std::string row = fmt::format("{} {}", ending, name);
+            ASSERT_GT(heard.peak, 10'000) << row;
+            EXPECT_LT(heard.largestStep, heard.peak / 4) << row;
+            EXPECT_LE(heard.framesToSilence, kFramesIn10Ms) << row;
+            EXPECT_GT(heard.silentFramesAfter, kFramesIn10Ms) << row;
         }
-        const Ending heard = Measure(ReadFile(output));
-        ASSERT_GT(heard.peak, 10'000) << ending;
-        EXPECT_LT(heard.largestStep, heard.peak / 4) << ending;
-        EXPECT_LE(heard.framesToSilence, kFramesIn10Ms) << ending;
-        EXPECT_GT(heard.silentFramesAfter, kFramesIn10Ms) << ending;
     }
 }
 
