@@ -20,8 +20,9 @@ constexpr int kForever = -1;
 constexpr int kAllChannels = -1;
 /// Long enough that a stop or a pause does not click, short enough that nothing is heard after it: 5 ms.
 constexpr int kFadeFrames = kSampleRate / 200;
-/// A few mixes' time: the audio thread fades out within one, unless the device has stopped taking sound.
-constexpr std::chrono::milliseconds kFadeOutWait{250};
+/// The audio thread fades out within a mix or two; this bound only matters if it has stopped, and a busy machine may
+/// hold it up for a while.
+constexpr std::chrono::milliseconds kFadeOutWait{500};
 
 void SetChannelVolume(int channel, float volume) {
     Mix_Volume(channel, CeilToInt(Clamp(volume, 0, 1) * MIX_MAX_VOLUME));
