@@ -1,6 +1,8 @@
 #include "support/child_process.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,7 +27,8 @@ bool HasEnded(pid_t id) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::string& outputFile) {
+ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::string& outputFile)
+    : commandLine(fmt::format("{}", fmt::join(command, " "))) {
     // Through setpriv, so that a test which crashes leaves nothing running.
     std::vector<std::string> line{"setpriv", "--pdeathsig", "TERM"};
     line.insert(line.end(), command.begin(), command.end());
@@ -50,14 +53,31 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::s
 }
 
 ChildProcess::~ChildProcess() {
-    if (id != 0) Stop(SIGTERM, std::chrono::seconds{5});
+    if (id == 0) return;
+    Signal(SIGTERM);
+    (void)Reap(std::chrono::seconds{5});
 }
 
 int ChildProcess::Wait(std::chrono::seconds limit) {
-    // Signals to group 0 would reach the test itself.
     if (id == 0) throw std::logic_error("The program has already ended");
+    const std::optional<int> status = Reap(limit);
+    if (!status) ADD_FAILURE() << commandLine << " still ran after " << limit.count() << " s, and was killed";
+    return status.value_or(-SIGKILL);
+}
+
+int ChildProcess::Stop(int signal, std::chrono::seconds limit) {
+    Signal(signal);
+    return Wait(limit);
+}
+
+void ChildProcess::Signal(int signal) const {
+    // Once waited for it has no number, and a signal to 0 would reach the test's own process group.
+    if (id != 0 && !HasEnded(id)) kill(id, signal);
+}
+
+std::optional<int> ChildProcess::Reap(std::chrono::seconds limit) {
     const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds{10}); };
-    (void)PumpUntil(
+    const bool ended = PumpUntil(
         pause, [&] { return HasEnded(id); }, limit);
     // Ends it if it is still running, and whatever it left behind.
     kill(-id, SIGKILL);
@@ -65,12 +85,8 @@ int ChildProcess::Wait(std::chrono::seconds limit) {
     while (waitpid(id, &status, 0) < 0 && errno == EINTR) {
     }
     id = 0;
+    if (!ended) return {};
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
-
-int ChildProcess::Stop(int signal, std::chrono::seconds limit) {
-    kill(id, signal);
-    return Wait(limit);
 }
 
 }  // namespace gp

@@ -1,5 +1,6 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -145,15 +146,44 @@ TEST_F(ProgramTest, SaysPlainlyWhatIsMissing) {
     }
 }
 
-TEST_F(ProgramTest, OneThatHangsIsEndedWithWhatItStartedWhenTheTestGivesUp) {
+TEST_F(ProgramTest, OneThatHangsIsEndedWithWhatItStartedWhenTheTestGivesUpOrAWaitRunsOut) {
     const std::string helperFile = folder.Path() + "/helper.txt";
-    {
-        // Deaf to SIGTERM, as a game is that hangs in its start, and with a child of its own.
-        const ChildProcess hung{{"sh", "-c", "trap '' TERM; sleep 600 & echo $! >\"$0\"; wait", helperFile}, log};
-        ASSERT_TRUE(Eventually([&] { return ReadFile(helperFile).ends_with('\n'); }));
+    // Deaf to SIGTERM, as a game is that hangs in its start, and with a child of its own.
+    const Words hangs{"sh", "-c", "trap '' TERM; sleep 600 & echo $! >\"$0\"; wait", helperFile};
+    for (const bool waits : {false, true}) {
+        SCOPED_TRACE(waits ? "a wait runs out" : "the test gives up");
+        std::filesystem::remove(helperFile);
+        testing::TestPartResultArray failures;
+        {
+            ChildProcess hung{hangs, log};
+            ASSERT_TRUE(Eventually([&] { return ReadFile(helperFile).ends_with('\n'); }));
+            if (waits) {
+                const testing::ScopedFakeTestPartResultReporter reporter{&failures};
+                (void)hung.Wait(std::chrono::seconds{1});
+            }
+        }
+        const pid_t helper = std::stoi(ReadFile(helperFile));
+        EXPECT_TRUE(Eventually([&] { return kill(helper, 0) != 0; }, std::chrono::seconds{5}));
+        // A test that gives up has failed already, while a wait that runs out fails the test that waited.
+        ASSERT_EQ(failures.size(), waits ? 1 : 0);
+        if (waits) {
+            EXPECT_THAT(failures.GetTestPartResult(0).message(),
+                        HasSubstr(fmt::format("{} still ran after 1 s", fmt::join(hangs, " "))));
+        }
     }
-    const pid_t helper = std::stoi(ReadFile(helperFile));
-    EXPECT_TRUE(Eventually([&] { return kill(helper, 0) != 0; }, std::chrono::seconds{5}));
+}
+
+TEST_F(ProgramTest, StoppingOneThatHasEndedSignalsNothing) {
+    static volatile std::sig_atomic_t signalled = 0;
+    struct sigaction before = {};
+    struct sigaction counting = {};
+    counting.sa_handler = [](int) { signalled = 1; };
+    sigaction(SIGUSR1, &counting, &before);
+    ChildProcess ended{{"true"}, log};
+    EXPECT_EQ(ended.Wait(), 0);
+    EXPECT_THROW(ended.Stop(SIGUSR1), std::logic_error);
+    sigaction(SIGUSR1, &before, nullptr);
+    EXPECT_EQ(signalled, 0);
 }
 
 /// The window as the player leaves it, with a window manager, since X alone ignores requests for full screen.
