@@ -2,6 +2,7 @@
 
 #include "menu_test.h"
 #include "screens/cover_flow_scroll.h"
+#include "screens/map_zoom.h"
 #include "screens/menu_buttons.h"
 
 namespace gp {
@@ -32,8 +33,19 @@ TEST_F(LevelMap, ShowsProgressAndCentresOnTheRoute) {
     EXPECT_EQ(View("Level1Button/Count").text, "12/24");
     EXPECT_EQ(View("Level5Button/Count").text, "");
     EXPECT_TRUE(IsShown("Level5Button/Marker"));
-    // In the middle, give or take the nudge that keeps the names clear of the buttons.
-    EXPECT_THAT(View("Level5Button").box.Center(), IsNear(options.screen / 2.0f, options.screen.y / 4));
+    // Centred on the marker, then moved down the least that keeps the shore's name clear of the Play button. The map
+    // settled before the button began to beckon, so the button is measured at its own size.
+    RectOf("MobileUIPanel/PlayButton").Scale(1);
+    const std::string play = View("MobileUIPanel/PlayButton").path;
+    float playBottom = options.screen.y;
+    for (const ObjectView& part : Tree()) {
+        if (part.path.starts_with(play)) playBottom = std::min(playBottom, part.box.min.y);
+    }
+    const float clearance = MapZoom::kClearance * View("MapPanel").box.Size().y;
+    const Vec2 middle = options.screen / 2.0f;
+    const Vec2 rest = View("Level5Button").box.Center();
+    const float nameTopWhenCentred = View("Level8Button/Plate").box.max.y - (rest.y - middle.y);
+    EXPECT_THAT(rest, IsNear(middle - Vec2{0, nameTopWhenCentred - (playBottom - clearance)}, 1));
 }
 
 TEST_F(LevelMap, WithoutARouteOpensWhatWasReachedAndPlayGoesToTheFurthest) {
