@@ -173,7 +173,7 @@ void RunOnDesktop(const DesktopOptions& options, const std::function<void()>& st
                      .debugBuild = options.debugBuild}};
     start();
     FrameLoop{options, runtime, window, mixer}.Run();
-    if (remembers) WriteWindowPlacement(options.dataFolder, window.Placement());
+    if (remembers) WriteWindowPlacement(options.dataFolder, window.SettledPlacement());
 }
 
 }  // namespace gp

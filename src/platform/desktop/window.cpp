@@ -1,6 +1,7 @@
 #include "platform/desktop/window.h"
 
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace gp {
@@ -95,7 +96,7 @@ Window::Window(const std::string& title, std::optional<Vec2> requestedSize, std:
     SDL_StopTextInput();
 
     const Vec2 points = left ? FitToMonitor(left->windowedSize) : requestedSize.value_or(SizeForMonitor());
-    windowedSize = points;
+    history = WindowHistory{points};
     // Made in full screen rather than switched after, so that it never shows at the other size first.
     renderer.emplace(title, TruncateToInt(points.x), TruncateToInt(points.y),
                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -167,59 +168,61 @@ bool Window::IsMinimised() const {
     return SDL_GetWindowFlags(renderer->Window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
 }
 
-bool Window::IsFullScreenByWindowManager() const {
+WindowReport Window::ReportState() const {
     SDL_Window* handle = renderer->Window();
+    const Uint32 flags = SDL_GetWindowFlags(handle);
+    const Vec2 points = SizeInPoints();
     SDL_Rect display;
-    if (!hasBeenFramed || FrameAround(handle) || IsFullScreen() ||
-        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(handle), &display) != 0) {
-        return false;
-    }
-    return PositionOf(handle) == Vec2{display.x, display.y} && SizeInPoints() == Vec2{display.w, display.h};
+    const bool fillsDisplay = SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(handle), &display) == 0 &&
+                              PositionOf(handle) == Vec2{display.x, display.y} && points == Vec2{display.w, display.h};
+    return {.size = points,
+            .fullScreen = (flags & SDL_WINDOW_FULLSCREEN) != 0,
+            .maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0,
+            .minimised = IsMinimised(),
+            .framed = FrameAround(handle).has_value(),
+            .fillsDisplay = fillsDisplay};
 }
 
-bool Window::IsPlain() const {
-    constexpr Uint32 kNotPlain =
-        SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
-    return !(SDL_GetWindowFlags(renderer->Window()) & kNotPlain) && !IsFullScreenByWindowManager();
-}
-
-void Window::KeepOnDisplay() {
+bool Window::KeepOnDisplay() {
     SDL_Window* handle = renderer->Window();
     // Without a frame, either it has not come yet, or there is no window manager and the window already fits.
     const std::optional<Frame> frame = FrameAround(handle);
-    if (!mustKeepOnDisplay || !frame || !IsPlain()) return;
+    if (!mustKeepOnDisplay || !frame || !history.IsPlain()) return false;
     mustKeepOnDisplay = false;
     const std::optional<Box> usable = UsableArea(SDL_GetWindowDisplayIndex(handle));
     const Vec2 points = SizeInPoints();
     const Vec2 corner = PositionOf(handle) - frame->before;
     const Box framed{corner, corner + frame->before + points + frame->after};
-    if (!usable || usable->Intersection(framed) == framed) return;
+    if (!usable || usable->Intersection(framed) == framed) return false;
     // Centred, or where even the smallest window is too large, with its title bar at the top.
     const Vec2 room = usable->Size() - frame->before - frame->after;
     const Vec2 fitted = Fit(points, room);
     const Vec2 place = usable->min + frame->before + glm::max((room - fitted) / 2.0f, 0.0f);
     SDL_SetWindowSize(handle, TruncateToInt(fitted.x), TruncateToInt(fitted.y));
     SDL_SetWindowPosition(handle, TruncateToInt(place.x), TruncateToInt(place.y));
+    return true;
 }
 
 void Window::Measure() {
-    hasBeenFramed = hasBeenFramed || FrameAround(renderer->Window());
-    KeepOnDisplay();
+    const WindowHistory::Clock::time_point now = WindowHistory::Clock::now();
+    history.Report(ReportState(), now);
+    // The fit takes effect at once.
+    if (KeepOnDisplay()) history.Report(ReportState(), now);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer->Handle(), &width, &height);
     size = glm::max(Vec2{width, height}, 1.0f);
-    // A size that the window manager imposes is not the one to go back to. Nor is the imposed size that a window
-    // still has for a moment after it is given back, which is why only a change while plain counts.
-    const Vec2 points = SizeInPoints();
-    if (IsPlain() && points != lastSeenSize) windowedSize = points;
-    lastSeenSize = points;
     density = fixedDpi ? Vec2{*fixedDpi} : MonitorDensity(renderer->Window());
 }
 
-WindowPlacement Window::Placement() const {
-    return {.fullScreen = IsFullScreen() || IsFullScreenByWindowManager(),
-            .maximised = static_cast<bool>(SDL_GetWindowFlags(renderer->Window()) & SDL_WINDOW_MAXIMIZED),
-            .windowedSize = windowedSize};
+WindowPlacement Window::SettledPlacement() {
+    // A quit may come while the window system's reports wait to be read, or between the new size and the new state.
+    for (;;) {
+        SDL_PumpEvents();
+        Measure();
+        if (WindowHistory::Clock::now() >= history.SettlesAt()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    return history.Placement(WindowHistory::Clock::now());
 }
 
 }  // namespace gp

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/desktop/renderer.h"
+#include "platform/desktop/window_history.h"
 #include "platform/desktop/window_placement.h"
 #include "platform/graphics/display.h"
 
@@ -37,29 +38,23 @@ public:
     void BeginFrame();
     /// The last picture lacked something that was not ready, so it must be drawn again even if nothing changes.
     bool IsIncomplete() const { return incomplete; }
-    /// As the window is now, to be opened so again.
-    WindowPlacement Placement() const;
+    /// As the window is now, to be opened so again. First reads what the window system has reported and not yet
+    /// been read, and gives a new size the moment it needs to be known for the player's own.
+    WindowPlacement SettledPlacement();
 
 private:
     /// True once the texture is ready.
     bool UploadInSpareTime(Texture& texture);
-    /// In full screen without SDL's knowing: a window that had a frame fills its display without one.
-    bool IsFullScreenByWindowManager() const;
-    /// Neither in full screen, maximised nor minimised, so that its size and place are the player's.
-    bool IsPlain() const;
-    /// Moves and shrinks the window where it reaches past the usable area of its display.
-    void KeepOnDisplay();
+    WindowReport ReportState() const;
+    /// Moves and shrinks the window where it reaches past the usable area of its display; true when it did.
+    bool KeepOnDisplay();
 
     SdlSubsystem video;
     std::optional<Renderer> renderer;
     std::optional<float> fixedDpi;
     Vec2 size{1};
     Vec2 density{1};
-    /// The size in points when last made so in a plain window.
-    Vec2 windowedSize{1};
-    /// In points.
-    Vec2 lastSeenSize{0};
-    bool hasBeenFramed = false;
+    WindowHistory history{Vec2{1}};
     /// The window manager's frame is known only once the window shows, so a window of a size that was not asked for
     /// is kept on the display then, once: where it goes after that is the player's choice.
     bool mustKeepOnDisplay = false;

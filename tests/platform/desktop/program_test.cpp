@@ -197,15 +197,23 @@ protected:
     static constexpr std::chrono::seconds kTry{3};
 
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(StartXServer(kMonitor));
-        const std::string ready = folder.Path() + "/openbox-ready";
-        windowManager.emplace(OnDisplay({"openbox", "--sm-disable", "--startup", "touch " + ready}),
-                              folder.Path() + "/openbox.txt");
-        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(ready); }));
+        ASSERT_NO_FATAL_FAILURE(StartDesktop(kMonitor));
         options.content = {fixtures};
         options.screen = kMonitor;
         Start();
         RunFrames();
+    }
+
+    /// An X server with a window manager, in place of any before.
+    void StartDesktop(Vec2 monitor) {
+        windowManager.reset();
+        xServer.reset();
+        ASSERT_NO_FATAL_FAILURE(StartXServer(monitor));
+        const std::string ready = folder.Path() + "/openbox-ready";
+        std::filesystem::remove(ready);
+        windowManager.emplace(OnDisplay({"openbox", "--sm-disable", "--startup", "touch " + ready}),
+                              folder.Path() + "/openbox.txt");
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(ready); }));
     }
 
     /// What a program on the display prints.
@@ -271,9 +279,9 @@ protected:
                            id.empty() ? "" : Output({"xprop", "-id", id, "_NET_FRAME_EXTENTS"}));
     }
 
-    bool LiesOnScreen() const {
+    bool LiesOn(Vec2 monitor) const {
         const std::optional<Box> frame = WindowFrame();
-        return frame && Box{{0, 0}, kMonitor}.Intersection(*frame) == *frame;
+        return frame && Box{{0, 0}, monitor}.Intersection(*frame) == *frame;
     }
 
     bool WindowBecomes(Vec2 size) const {
@@ -345,7 +353,7 @@ TEST_F(WindowTest, ComesBackAsThePlayerLeftIt) {
     EXPECT_THAT(ReadFile(log), testing::Not(HasSubstr("error")));
 }
 
-TEST_F(WindowTest, ASizeLeftOnALargerMonitorIsFittedInsideThisOne) {
+TEST_F(WindowTest, AWindowThatWouldReachOffItsScreenIsFittedInsideIt) {
     int usualPeak = 0;
     {
         ChildProcess game{Remembering(), log};
@@ -353,11 +361,23 @@ TEST_F(WindowTest, ASizeLeftOnALargerMonitorIsFittedInsideThisOne) {
         usualPeak = PeakMemory(game);
         EXPECT_EQ(game.Stop(SIGTERM), 0);
     }
-    for (const char* left : {"3000x2000", "16384x16384"}) {
-        SCOPED_TRACE(left);
-        WriteFile(record, fmt::format(R"({{"fullScreen": false, "size": "{}"}})", left));
+    // A size left on a larger monitor, and the first window on a screen of its own usual size, whose frame is more.
+    const struct {
+        Vec2 monitor;
+        const char* left;
+    } rows[] = {{kMonitor, "3000x2000"}, {kMonitor, "16384x16384"}, {kUsualWindow, nullptr}};
+    for (const auto& [monitor, left] : rows) {
+        SCOPED_TRACE(left ? left : "no record");
+        if (monitor != kMonitor) {
+            ASSERT_NO_FATAL_FAILURE(StartDesktop(monitor));
+        }
+        if (left) {
+            WriteFile(record, fmt::format(R"({{"fullScreen": false, "size": "{}"}})", left));
+        } else {
+            std::filesystem::remove(record);
+        }
         ChildProcess game{Remembering(), log};
-        EXPECT_TRUE(Eventually([&] { return LiesOnScreen(); })) << DescribeWindow() << ReadFile(log);
+        EXPECT_TRUE(Eventually([&] { return LiesOn(monitor); })) << DescribeWindow() << ReadFile(log);
         // Far less than a window of 16384 x 16384 pixels takes, and far more than one start differs from another.
         EXPECT_LT(PeakMemory(game), usualPeak + 256 * 1024);
         const Vec2 fitted = WindowSize().value_or(Vec2{0});

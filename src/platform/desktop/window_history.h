@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "platform/desktop/window_placement.h"
+
+namespace gp {
+
+/// What the window system says of the game's window at one moment.
+struct WindowReport {
+    /// In points.
+    Vec2 size{1};
+    /// In the game's own full screen.
+    bool fullScreen = false;
+    bool maximised = false;
+    /// Or hidden.
+    bool minimised = false;
+    /// The window manager draws a frame around it.
+    bool framed = false;
+    /// At the corner of its display, and of the display's size.
+    bool fillsDisplay = false;
+};
+
+/// Follows the window system's reports on the game's window, to tell how the player left it. A window manager that
+/// maximises the window or fills the screen with it may report the new size before the new state, and a window that
+/// it gives back may keep the imposed size for a moment. So a plain size is the one to go back to only once it has
+/// held for a while, and a change that turns into maximised or full screen within that while never counts.
+class WindowHistory {
+public:
+    using Clock = std::chrono::steady_clock;
+    /// Far longer than the window system takes between the size and the state, even on a busy machine, and shorter
+    /// than a player takes to let go of the window's edge and quit.
+    static constexpr Clock::duration kHold = std::chrono::seconds{1};
+
+    /// `opened` is the size that the window was opened at, the one to go back to until the player makes another.
+    explicit WindowHistory(Vec2 opened) : windowedSize(opened) {}
+
+    void Report(const WindowReport& report, Clock::time_point at);
+    /// Neither in full screen, maximised nor minimised, so that its size and place are the player's.
+    bool IsPlain() const;
+    /// Until then, the last plain size may still turn out to have been imposed.
+    Clock::time_point SettlesAt() const;
+    /// As the window was at the last report, to be opened so again.
+    WindowPlacement Placement(Clock::time_point now) const;
+
+private:
+    /// A plain size that is not yet known to be the player's.
+    struct Candidate {
+        Vec2 size;
+        Clock::time_point since;
+    };
+
+    /// In full screen without the game's doing: a window that had a frame fills its display without one. A maximised
+    /// window is maximised, though some desktops draw it without a frame as well.
+    bool IsFullScreenByWindowManager() const;
+    bool HasHeld(Clock::time_point now) const;
+
+    WindowReport last;
+    bool hasBeenFramed = false;
+    Vec2 windowedSize;
+    std::optional<Candidate> candidate;
+};
+
+}  // namespace gp

@@ -1,0 +1,102 @@
+#include "platform/desktop/window_history.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace gp {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = WindowHistory::Clock;
+
+constexpr Vec2 kLeft{960, 540};
+constexpr Vec2 kMaximised{1600, 876};
+constexpr Vec2 kDisplay{1600, 900};
+constexpr Vec2 kResized{1100, 600};
+
+WindowReport Plain(Vec2 size) {
+    return {.size = size, .framed = true};
+}
+
+WindowReport Maximised(Vec2 size) {
+    return {.size = size, .maximised = true, .framed = true};
+}
+
+/// The window system's report, and when the game reads it.
+struct Step {
+    std::chrono::milliseconds at;
+    WindowReport report;
+};
+
+/// What the game records when it is told to quit at `quit`: it reads what was reported by then, and waits for the
+/// history to settle, reading what comes meanwhile.
+WindowPlacement RecordAtQuit(const std::vector<Step>& steps, std::chrono::milliseconds quit) {
+    const Clock::time_point start{1h};
+    WindowHistory history{kLeft};
+    history.Report(Plain(kLeft), start);
+    Clock::time_point now = start + quit;
+    for (const Step& step : steps) {
+        const Clock::time_point at = start + step.at;
+        if (at > now && at >= history.SettlesAt()) break;
+        history.Report(step.report, at);
+        now = std::max(now, at);
+    }
+    return history.Placement(std::max(now, history.SettlesAt()));
+}
+
+TEST(WindowHistory, ThePlayersSizeIsNeverOneThatWasImposedWhateverTheOrderOfTheReports) {
+    const struct {
+        const char* order;
+        std::vector<Step> steps;
+        std::chrono::milliseconds quit;
+        WindowPlacement expected;
+    } rows[] = {
+        {"the size before the state",
+         {{1000ms, Plain(kMaximised)}, {1020ms, Maximised(kMaximised)}},
+         5s,
+         {.maximised = true, .windowedSize = kLeft}},
+        {"the state before the size",
+         {{1000ms, Maximised(kLeft)}, {1020ms, Maximised(kMaximised)}},
+         5s,
+         {.maximised = true, .windowedSize = kLeft}},
+        {"a quit between the two",
+         {{1000ms, Plain(kMaximised)}, {1300ms, Maximised(kMaximised)}},
+         1010ms,
+         {.maximised = true, .windowedSize = kLeft}},
+        {"the player's resize, then a quit at once", {{1000ms, Plain(kResized)}}, 1010ms, {.windowedSize = kResized}},
+        {"the size that it still has a moment after it is given back, and a quit",
+         {{1000ms, Maximised(kMaximised)}, {2000ms, Plain(kMaximised)}, {2020ms, Plain(kLeft)}},
+         2010ms,
+         {.windowedSize = kLeft}},
+        {"the player's resize, then the game's own full screen at once",
+         {{1000ms, Plain(kResized)},
+          {1100ms, {.size = kResized, .fullScreen = true, .framed = true}},
+          {1120ms, {.size = kDisplay, .fullScreen = true, .fillsDisplay = true}}},
+         5s,
+         {.fullScreen = true, .windowedSize = kResized}},
+        {"the window manager's full screen",
+         {{1000ms, Plain(kDisplay)}, {1020ms, {.size = kDisplay, .fillsDisplay = true}}},
+         5s,
+         {.fullScreen = true, .windowedSize = kLeft}},
+        {"maximised, then drawn without a frame",
+         {{1000ms, Maximised(kMaximised)}, {2000ms, {.size = kDisplay, .maximised = true, .fillsDisplay = true}}},
+         5s,
+         {.maximised = true, .windowedSize = kLeft}},
+        {"minimised before a resize has held",
+         {{1000ms, Plain(kResized)}, {1100ms, {.size = kResized, .minimised = true}}},
+         5s,
+         {.windowedSize = kResized}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.order);
+        const WindowPlacement recorded = RecordAtQuit(row.steps, row.quit);
+        EXPECT_EQ(recorded.fullScreen, row.expected.fullScreen);
+        EXPECT_EQ(recorded.maximised, row.expected.maximised);
+        EXPECT_EQ(recorded.windowedSize, row.expected.windowedSize);
+    }
+}
+
+}  // namespace
+}  // namespace gp
