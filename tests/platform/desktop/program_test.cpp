@@ -74,7 +74,9 @@ protected:
     }
 
     void StartXServer(Vec2 size = {kWidth, kHeight}) {
+        // Its number is what it prints, and a server before it printed its own.
         const std::string output = folder.Path() + "/xvfb.txt";
+        std::filesystem::remove(output);
         xServer.emplace(Words{"sh", "-c",
                               fmt::format("exec Xvfb -displayfd 1 -screen 0 {}x{}x24 -nocursor -noreset -fbdir \"$0\" "
                                           "2>/dev/null",
