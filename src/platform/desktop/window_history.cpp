@@ -7,7 +7,7 @@ void WindowHistory::Report(const WindowReport& report, Clock::time_point at) {
         windowedSize = candidate->size;
         candidate.reset();
     }
-    hasBeenFramed = hasBeenFramed || report.framed;
+    isManaged = isManaged || report.framed || (!report.fullScreen && report.size != opened);
     last = report;
     if (IsPlain()) {
         if (report.size == windowedSize) {
@@ -39,7 +39,7 @@ WindowPlacement WindowHistory::Placement(Clock::time_point now) const {
 }
 
 bool WindowHistory::IsFullScreenByWindowManager() const {
-    return hasBeenFramed && !last.framed && !last.fullScreen && !last.maximised && last.fillsDisplay;
+    return isManaged && !last.framed && !last.fullScreen && !last.maximised && last.fillsDisplay;
 }
 
 bool WindowHistory::HasHeld(Clock::time_point now) const {

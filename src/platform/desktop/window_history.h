@@ -34,7 +34,7 @@ public:
     static constexpr Clock::duration kHold = std::chrono::seconds{1};
 
     /// `opened` is the size that the window was opened at, the one to go back to until the player makes another.
-    explicit WindowHistory(Vec2 opened) : windowedSize(opened) {}
+    explicit WindowHistory(Vec2 opened) : opened(opened), windowedSize(opened) {}
 
     void Report(const WindowReport& report, Clock::time_point at);
     /// Neither in full screen, maximised nor minimised, so that its size and place are the player's.
@@ -51,13 +51,16 @@ private:
         Clock::time_point since;
     };
 
-    /// In full screen without the game's doing: a window that had a frame fills its display without one. A maximised
-    /// window is maximised, though some desktops draw it without a frame as well.
+    /// In full screen without the game's doing: a window that a window manager has handled fills its display without
+    /// a frame. A maximised window is maximised, though some desktops draw it without a frame as well.
     bool IsFullScreenByWindowManager() const;
     bool HasHeld(Clock::time_point now) const;
 
+    Vec2 opened;
     WindowReport last;
-    bool hasBeenFramed = false;
+    /// A window manager has framed the window, or given it a size of its own. The game may not read its reports
+    /// until they are over, since it can be slow to start.
+    bool isManaged = false;
     Vec2 windowedSize;
     std::optional<Candidate> candidate;
 };

@@ -35,7 +35,8 @@ struct Step {
 WindowPlacement RecordAtQuit(const std::vector<Step>& steps, std::chrono::milliseconds quit) {
     const Clock::time_point start{1h};
     WindowHistory history{kLeft};
-    history.Report(Plain(kLeft), start);
+    // As it opens, before a window manager has framed it.
+    history.Report({.size = kLeft}, start);
     Clock::time_point now = start + quit;
     for (const Step& step : steps) {
         const Clock::time_point at = start + step.at;
@@ -78,6 +79,10 @@ TEST(WindowHistory, ThePlayersSizeIsNeverOneThatWasImposedWhateverTheOrderOfTheR
          {.fullScreen = true, .windowedSize = kResized}},
         {"the window manager's full screen",
          {{1000ms, Plain(kDisplay)}, {1020ms, {.size = kDisplay, .fillsDisplay = true}}},
+         5s,
+         {.fullScreen = true, .windowedSize = kLeft}},
+        {"the window manager's full screen before the game first looks",
+         {{3000ms, {.size = kDisplay, .fillsDisplay = true}}},
          5s,
          {.fullScreen = true, .windowedSize = kLeft}},
         {"maximised, then drawn without a frame",
