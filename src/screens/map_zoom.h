@@ -10,9 +10,6 @@ class ScrollView;
 /// it, it comes to rest as near as it can where no label (an object tagged "MapLabel") lies under a menu's control.
 class MapZoom : public Component {
 public:
-    /// Of the view's height, between a label and a control: more than the Play button reaches out by as it beckons.
-    static constexpr float kClearance = 0.02f;
-
     static void Describe(Schema<MapZoom>& schema);
     /// Moves the map that `marker` stands on so that the marker is in the middle, then clear of the controls.
     static void CenterOn(SceneObject& marker);

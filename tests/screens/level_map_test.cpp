@@ -2,8 +2,8 @@
 
 #include "menu_test.h"
 #include "screens/cover_flow_scroll.h"
-#include "screens/map_zoom.h"
 #include "screens/menu_buttons.h"
+#include "screens/menu_controls.h"
 
 namespace gp {
 namespace {
@@ -41,7 +41,7 @@ TEST_F(LevelMap, ShowsProgressAndCentresOnTheRoute) {
     for (const ObjectView& part : Tree()) {
         if (part.path.starts_with(play)) playBottom = std::min(playBottom, part.box.min.y);
     }
-    const float clearance = MapZoom::kClearance * View("MapPanel").box.Size().y;
+    const float clearance = kControlReach * View("MapPanel").box.Size().y;
     const Vec2 middle = options.screen / 2.0f;
     const Vec2 rest = View("Level5Button").box.Center();
     const float nameTopWhenCentred = View("Level8Button/Plate").box.max.y - (rest.y - middle.y);
