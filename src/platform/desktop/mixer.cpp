@@ -71,6 +71,8 @@ Mixer::Mixer() : mixGain{kFadeFrames} {
 Mixer::~Mixer() {
     if (!isOpen) return;
     for (int channel = 0; channel < std::ssize(channels); ++channel) Clear(channel);
+    // SDL_mixer keeps the hook for whatever opens the sound next, which would call it before setting its own.
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
 }
 

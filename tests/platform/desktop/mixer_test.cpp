@@ -1,5 +1,6 @@
 #include "platform/desktop/mixer.h"
 
+#include <SDL_mixer.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <cstring>
@@ -133,6 +134,17 @@ TEST(Mixer, VoicesStillEndWhenTheSoundDeviceVanishes) {
     const Voice voice = mixer.Play(Tone(".ogg"), 1, false);
     ASSERT_NE(voice, 0u);
     while (mixer.IsPlaying(voice)) std::this_thread::sleep_for(std::chrono::milliseconds{5});
+}
+
+TEST(Mixer, LeavesNothingOfItselfToTheSoundOpenedAfterIt) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    std::make_unique<Mixer>().reset();
+    // SDL_mixer keeps its hook on the whole mix from one device to the next, and the sanitizer sees it reach the
+    // mixer that is gone.
+    const SdlSubsystem audio{SDL_INIT_AUDIO};
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds{100});
+    Mix_CloseAudio();
 }
 
 /// What befalls a looping voice, each step followed by a tenth of a second of the mix.
