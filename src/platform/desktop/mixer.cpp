@@ -28,6 +28,10 @@ void SetChannelVolume(int channel, float volume) {
     Mix_Volume(channel, CeilToInt(Clamp(volume, 0, 1) * MIX_MAX_VOLUME));
 }
 
+bool IsOdd(unsigned count) {
+    return count % 2 == 1;
+}
+
 /// Scales 16-bit stereo by gain / kFadeFrames, moving the gain one step a frame towards the target, on both sides
 /// alike. Returns the gain reached.
 int Fade(std::span<Uint8> samples, int gain, int target) {
@@ -115,21 +119,21 @@ bool Mixer::IsPlaying(Voice voice) const {
 }
 
 void Mixer::SetPaused(bool paused) {
-    if (!isOpen) return;
+    if (!isOpen || paused == IsOdd(pauses)) return;
     if (paused) {
-        muted = true;
+        ++pauses;
         AwaitSilence();
         Mix_Pause(kAllChannels);
     } else {
         // The mix is still silent as the voices go on, and fades in from there.
         Mix_Resume(kAllChannels);
-        muted = false;
+        ++pauses;
     }
 }
 
 void Mixer::AwaitSilence() const {
     const auto giveUp = std::chrono::steady_clock::now() + kFadeOutWait;
-    while (mixGain != 0 && std::chrono::steady_clock::now() < giveUp) {
+    while (silencedFor != pauses && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds{1});
     }
 }
@@ -176,10 +180,12 @@ void Mixer::RenderEffect(int, void* samples, int size, void* channel) {
 
 void Mixer::RenderMix(void* mixer, Uint8* samples, int size) {
     Mixer& self = *static_cast<Mixer*>(mixer);
-    const int gain = self.mixGain, target = self.muted ? 0 : kFadeFrames;
-    if (gain != kFadeFrames || target != kFadeFrames) {
-        self.mixGain = Fade({samples, static_cast<std::size_t>(size)}, gain, target);
+    const unsigned pauses = self.pauses;
+    const int target = IsOdd(pauses) ? 0 : kFadeFrames;
+    if (self.mixGain != kFadeFrames || target != kFadeFrames) {
+        self.mixGain = Fade({samples, static_cast<std::size_t>(size)}, self.mixGain, target);
     }
+    if (target == 0 && self.mixGain == 0) self.silencedFor = pauses;
 }
 
 /// Halting removes the channel's effect only while the channel plays, and one left behind by a start that failed

@@ -57,7 +57,7 @@ private:
     bool StartChunk(int channel, const Clip& clip, bool loop);
     /// SDL_mixer's effect hook, which every channel has.
     static void RenderEffect(int, void* samples, int size, void* channel);
-    /// SDL_mixer's hook on the whole mix, on the audio thread: fades it towards silence while muted, else to full.
+    /// SDL_mixer's hook on the whole mix, on the audio thread: fades it towards silence while paused, else to full.
     static void RenderMix(void* mixer, Uint8* samples, int size);
     void AwaitSilence() const;
     void Clear(int channel);
@@ -68,10 +68,13 @@ private:
     /// A stream's channel loops over this, and an effect replaces it with the stream's samples.
     std::array<Uint8, 4096> silence{};
     Voice lastVoice = 0;
-    /// Set on the frame loop before a pause and cleared after it.
-    std::atomic<bool> muted = false;
-    /// The mix's gain in steps of the fade, the full gain being its length; written on the audio thread.
-    std::atomic<int> mixGain;
+    /// Counted up on the frame loop by each pause and each resume, so odd while paused.
+    std::atomic<unsigned> pauses = 0;
+    /// The count of pauses that the audio thread had read when the mix reached silence, so that a pause waits for a
+    /// mix begun after it, not for one that a quick resume left at a low gain and still fading in.
+    std::atomic<unsigned> silencedFor = 0;
+    /// The mix's gain in steps of the fade, the full gain being its length; only the audio thread uses it.
+    int mixGain;
 };
 
 }  // namespace gp
