@@ -118,6 +118,8 @@ void Window::SetFullScreen(bool on) {
 void Window::BeginFrame() {
     frameBegan = std::chrono::steady_clock::now();
     uploadedThisFrame = false;
+    // A new size that has held sends no event of its own.
+    if (history.IsSettling()) history.Report(ReportState(), frameBegan);
 }
 
 bool Window::HasTimeToSpare() const {
@@ -219,10 +221,9 @@ WindowPlacement Window::SettledPlacement() {
     for (;;) {
         SDL_PumpEvents();
         Measure();
-        if (WindowHistory::Clock::now() >= history.SettlesAt()) break;
+        if (!history.IsSettling()) return history.Placement();
         std::this_thread::sleep_for(std::chrono::milliseconds{10});
     }
-    return history.Placement(WindowHistory::Clock::now());
 }
 
 }  // namespace gp

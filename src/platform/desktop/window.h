@@ -34,7 +34,7 @@ public:
     bool IsMinimised() const;
     /// Takes in a new size or monitor.
     void Measure();
-    /// Renews the time to spare.
+    /// Renews the time to spare, and looks again at a new size that may by now have held.
     void BeginFrame();
     /// The last picture lacked something that was not ready, so it must be drawn again even if nothing changes.
     bool IsIncomplete() const { return incomplete; }

@@ -24,8 +24,9 @@ struct WindowReport {
 
 /// Follows the window system's reports on the game's window, to tell how the player left it. A window manager that
 /// maximises the window or fills the screen with it may report the new size before the new state, and a window that
-/// it gives back may keep the imposed size for a moment. So a plain size is the one to go back to only once it has
-/// held for a while, and a change that turns into maximised or full screen within that while never counts.
+/// it gives back may keep the imposed size for a moment. So a plain size is the one to go back to only once a report
+/// shows that it has held for a while, and a change that turns into maximised or full screen within that while never
+/// counts.
 class WindowHistory {
 public:
     using Clock = std::chrono::steady_clock;
@@ -36,13 +37,14 @@ public:
     /// `opened` is the size that the window was opened at, the one to go back to until the player makes another.
     explicit WindowHistory(Vec2 opened) : opened(opened), windowedSize(opened) {}
 
+    /// The window as it is when read `at`, which may be long after the window system changed it.
     void Report(const WindowReport& report, Clock::time_point at);
     /// Neither in full screen, maximised nor minimised, so that its size and place are the player's.
     bool IsPlain() const;
-    /// Until then, the last plain size may still turn out to have been imposed.
-    Clock::time_point SettlesAt() const;
+    /// A plain size waits to be seen to have held, so the window must be reported again, events or none, until then.
+    bool IsSettling() const { return candidate.has_value(); }
     /// As the window was at the last report, to be opened so again.
-    WindowPlacement Placement(Clock::time_point now) const;
+    WindowPlacement Placement() const;
 
 private:
     /// A plain size that is not yet known to be the player's.
@@ -54,7 +56,6 @@ private:
     /// In full screen without the game's doing: a window that a window manager has handled fills its display without
     /// a frame. A maximised window is maximised, though some desktops draw it without a frame as well.
     bool IsFullScreenByWindowManager() const;
-    bool HasHeld(Clock::time_point now) const;
 
     Vec2 opened;
     WindowReport last;

@@ -9,6 +9,7 @@
 
 #include "platform/base/strings.h"
 #include "platform/desktop/launch.h"
+#include "platform/desktop/window_history.h"
 #include "platform/preferences/sqlite_storage.h"
 #include "platform/resources/json.h"
 #include "playtest/temporary_folder.h"
@@ -421,6 +422,28 @@ TEST_F(WindowTest, WhatTheWindowManagerImposesNeverReplacesThePlayersSize) {
     EXPECT_TRUE(WindowBecomes(kMonitor));
     EXPECT_EQ(game.Stop(SIGTERM), 0);
     EXPECT_THAT(ReadFile(log), testing::Not(HasSubstr("error")));
+}
+
+TEST_F(WindowTest, ThePlayersResizeThatHasHeldIsKeptBeneathAMaximiseThatFollows) {
+    constexpr Vec2 kResized{1100, 600};
+    WriteFile(record, R"({"fullScreen": false, "size": "960x540"})");
+    ChildProcess game{Remembering(), log};
+    ASSERT_TRUE(WindowBecomes({960, 540})) << ReadFile(log);
+    // Held well past the hold, with no event from the window system to say so, and sent again where a game that was
+    // still starting put its window back.
+    const auto resizeAndHold = [&] {
+        OnWindow({"windowsize", "%1", "1100", "600"});
+        if (Eventually([&] { return WindowSize() == kResized; }, kTry)) {
+            std::this_thread::sleep_for(3 * WindowHistory::kHold);
+        }
+    };
+    ASSERT_TRUE(SendUntil(
+        resizeAndHold, [&] { return WindowSize() == kResized; }, [&] { return WindowSize() != kResized; }));
+    ASSERT_TRUE(SendUntil([&] { OnWindowManager("add,maximized_vert,maximized_horz"); },
+                          [&] { return IsMaximised() && WindowSize() != kResized; }, [&] { return !IsMaximised(); }));
+    EXPECT_EQ(game.Stop(SIGTERM), 0);
+    const Json left = Json::Parse(ReadFile(record)).value_or(Json{});
+    EXPECT_TRUE(left["maximised"].AsBool() && left["size"].AsString() == "1100x600") << ReadFile(record);
 }
 
 TEST_F(WindowTest, ADamagedRecordIsSetAsideForTheUsualWindow) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace gp {
@@ -24,27 +23,34 @@ WindowReport Maximised(Vec2 size) {
     return {.size = size, .maximised = true, .framed = true};
 }
 
-/// The window system's report, and when the game reads it.
+/// The window system's report, from when it is made.
 struct Step {
     std::chrono::milliseconds at;
     WindowReport report;
 };
 
-/// What the game records when it is told to quit at `quit`: it reads what was reported by then, and waits for the
-/// history to settle, reading what comes meanwhile.
-WindowPlacement RecordAtQuit(const std::vector<Step>& steps, std::chrono::milliseconds quit) {
-    const Clock::time_point start{1h};
+/// A while in which the game reads nothing.
+struct Busy {
+    std::chrono::milliseconds from{0};
+    std::chrono::milliseconds until{0};
+};
+
+/// What the game records when it is told to quit at `quit`. It reads the window each frame that it is not busy, and
+/// at the quit it goes on reading until no new size waits to be seen to have held.
+WindowPlacement RecordAtQuit(const std::vector<Step>& steps, std::chrono::milliseconds quit, Busy busy) {
+    constexpr std::chrono::milliseconds kFrame{20};
     WindowHistory history{kLeft};
     // As it opens, before a window manager has framed it.
-    history.Report({.size = kLeft}, start);
-    Clock::time_point now = start + quit;
-    for (const Step& step : steps) {
-        const Clock::time_point at = start + step.at;
-        if (at > now && at >= history.SettlesAt()) break;
-        history.Report(step.report, at);
-        now = std::max(now, at);
+    WindowReport shown{.size = kLeft};
+    auto next = steps.begin();
+    for (std::chrono::milliseconds now{0}; now < 1min; now += kFrame) {
+        for (; next != steps.end() && next->at <= now; ++next) shown = next->report;
+        if (now >= busy.from && now < busy.until) continue;
+        history.Report(shown, Clock::time_point{now});
+        if (now >= quit && !history.IsSettling()) return history.Placement();
     }
-    return history.Placement(std::max(now, history.SettlesAt()));
+    ADD_FAILURE() << "The quit waits for ever";
+    return {};
 }
 
 TEST(WindowHistory, ThePlayersSizeIsNeverOneThatWasImposedWhateverTheOrderOfTheReports) {
@@ -53,6 +59,7 @@ TEST(WindowHistory, ThePlayersSizeIsNeverOneThatWasImposedWhateverTheOrderOfTheR
         std::vector<Step> steps;
         std::chrono::milliseconds quit;
         WindowPlacement expected;
+        Busy busy{};
     } rows[] = {
         {"the size before the state",
          {{1000ms, Plain(kMaximised)}, {1020ms, Maximised(kMaximised)}},
@@ -89,6 +96,15 @@ TEST(WindowHistory, ThePlayersSizeIsNeverOneThatWasImposedWhateverTheOrderOfTheR
          {{1000ms, Maximised(kMaximised)}, {2000ms, {.size = kDisplay, .maximised = true, .fillsDisplay = true}}},
          5s,
          {.maximised = true, .windowedSize = kLeft}},
+        {"the size, then the game busy for longer than the hold before it reads the state",
+         {{1000ms, Plain(kMaximised)}, {1020ms, Maximised(kMaximised)}},
+         5s,
+         {.maximised = true, .windowedSize = kLeft},
+         {.from = 1010ms, .until = 2500ms}},
+        {"the player's resize, maximised once it has held",
+         {{1000ms, Plain(kResized)}, {3000ms, Plain(kMaximised)}, {3020ms, Maximised(kMaximised)}},
+         5s,
+         {.maximised = true, .windowedSize = kResized}},
         {"minimised before a resize has held",
          {{1000ms, Plain(kResized)}, {1100ms, {.size = kResized, .minimised = true}}},
          5s,
@@ -96,7 +112,7 @@ TEST(WindowHistory, ThePlayersSizeIsNeverOneThatWasImposedWhateverTheOrderOfTheR
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.order);
-        const WindowPlacement recorded = RecordAtQuit(row.steps, row.quit);
+        const WindowPlacement recorded = RecordAtQuit(row.steps, row.quit, row.busy);
         EXPECT_EQ(recorded.fullScreen, row.expected.fullScreen);
         EXPECT_EQ(recorded.maximised, row.expected.maximised);
         EXPECT_EQ(recorded.windowedSize, row.expected.windowedSize);
